@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything: the engine library's WebAssembly module, the application bundle, then the native
+# programs (the host compiles the bundle into its asset store). Incremental: reruns are cheap.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZELVO_BUILD_DIR:-$root/build}"
+type="${ZELVO_BUILD_TYPE:-RelWithDebInfo}"
+mkdir -p "$build"
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+fi
+jobs="${ZELVO_JOBS:-$(nproc)}"
+# 1. engines to WebAssembly (the bundle ships the module)
+if cmake --build "$build" --target help 2>/dev/null | grep -q 'zelvo_core_wasm'; then
+  cmake --build "$build" --target zelvo_core_wasm -j "$jobs"
+fi
+# 2. the application bundle
+(cd "$root" && ZELVO_BUNDLE_OUT="$build/bundle" ZELVO_WASM_DIR="$build/wasm" npx vite build --logLevel warn)
+# 3. native programs
+cmake --build "$build" -j "$jobs"
