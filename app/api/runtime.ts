@@ -1,0 +1,30 @@
+// Which kind of host the bundle runs in. The desktop host serves the bundle from its private app origin and
+// injects the script bridge; everything else is the web deployment.
+
+const DESKTOP_ORIGINS = new Set(['zelvo-app://localhost', 'http://zelvo.localhost']);
+
+export type RuntimePlatform = 'ios' | 'android' | 'macos' | 'windows' | 'linux' | 'web';
+
+export function runsInDesktopHost(): boolean {
+  if (typeof window === 'undefined') return false;
+  const w = window as unknown as { __ZELVO_IPC__?: unknown; location?: Location };
+  if (w.__ZELVO_IPC__) return true;
+  try {
+    return DESKTOP_ORIGINS.has(String(w.location?.origin ?? ''));
+  } catch {
+    return false;
+  }
+}
+
+function userAgent(): string {
+  return typeof navigator === 'undefined' ? '' : String(navigator.userAgent ?? '');
+}
+
+/** The platform value sent to the backend: the desktop host reports its operating system, the web "web". */
+export function detectRuntimePlatform(): RuntimePlatform {
+  if (!runsInDesktopHost()) return 'web';
+  const ua = userAgent();
+  if (ua.includes('Mac')) return 'macos';
+  if (ua.includes('Win')) return 'windows';
+  return 'linux';
+}

@@ -1,0 +1,23 @@
+// Work that must happen once, when the session code first loads and before anything reads the session:
+// take over (and hide) a view-as token from the address, then clean what older builds left behind.
+import { initImpersonation, isImpersonating } from './impersonation';
+import { runCleanSlateMigration } from './migration';
+import { local } from './storage';
+import { GUEST_SESSION_KEY } from './tokenStore';
+
+let booted = false;
+
+export function bootSession(): void {
+  if (booted) return;
+  booted = true;
+  initImpersonation();
+  runCleanSlateMigration();
+  if (!isImpersonating()) local.remove(GUEST_SESSION_KEY);
+}
+
+/** For tests: run the start-up work again on a fresh storage. */
+export function resetSessionBoot(): void {
+  booted = false;
+}
+
+bootSession();

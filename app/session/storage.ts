@@ -1,0 +1,87 @@
+// Guarded access to the web view's storage. Private modes and full quotas make every call able to throw;
+// a failed read gives the default and a failed write is skipped, so the session can still live in memory.
+
+type Area = 'local' | 'session';
+
+function area(kind: Area): Storage | null {
+  try {
+    if (typeof window === 'undefined') return null;
+    return kind === 'local' ? window.localStorage : window.sessionStorage;
+  } catch {
+    return null;
+  }
+}
+
+function read(kind: Area, key: string): string | null {
+  try {
+    return area(kind)?.getItem(key) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+function write(kind: Area, key: string, value: string): boolean {
+  try {
+    const store = area(kind);
+    if (!store) return false;
+    store.setItem(key, value);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function remove(kind: Area, key: string): void {
+  try {
+    area(kind)?.removeItem(key);
+  } catch {
+    /* nothing to remove from an unusable store */
+  }
+}
+
+function keys(kind: Area): string[] {
+  try {
+    const store = area(kind);
+    if (!store) return [];
+    const out: string[] = [];
+    for (let i = 0; i < store.length; i += 1) {
+      const key = store.key(i);
+      if (key !== null) out.push(key);
+    }
+    return out;
+  } catch {
+    return [];
+  }
+}
+
+export const local = {
+  get: (key: string) => read('local', key),
+  set: (key: string, value: string) => write('local', key, value),
+  remove: (key: string) => remove('local', key),
+  keys: () => keys('local'),
+  getJson<T>(key: string, fallback: T): T {
+    const raw = read('local', key);
+    if (raw === null) return fallback;
+    try {
+      return JSON.parse(raw) as T;
+    } catch {
+      return fallback;
+    }
+  },
+  setJson: (key: string, value: unknown) => write('local', key, JSON.stringify(value)),
+};
+
+export const session = {
+  get: (key: string) => read('session', key),
+  set: (key: string, value: string) => write('session', key, value),
+  remove: (key: string) => remove('session', key),
+  keys: () => keys('session'),
+};
+
+/** Whether local storage can be read and written at all (probe with a throw-away key). */
+export function isLocalStorageUsable(): boolean {
+  const probe = 'zelvo_storage_probe';
+  if (!write('local', probe, '1')) return false;
+  remove('local', probe);
+  return true;
+}
