@@ -9,7 +9,7 @@ export default {
   Aomori: 'आओमोरी',
   Iwate: 'इवाटे',
   Miyagi: 'मियागी',
-  Akita: 'अकिटा',
+  Akita: 'आकिटा',
   Yamagata: 'यामागाटा',
   Fukushima: 'फुकुशिमा',
   Ibaraki: 'इबाराकी',
