@@ -1,0 +1,38 @@
+// What the extensions ask of the desktop: open a link with the user's default handler, restart.
+#include <gio/gio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "gtk_shell.h"
+
+namespace zelvo::host {
+
+std::optional<std::string> GtkShell::openExternal(const std::string& url) {
+  GError* error = nullptr;
+  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
+  std::string reason = error ? error->message : "no handler";
+  g_clear_error(&error);
+  // Desktops without GIO handlers for the scheme still have xdg-open; the URL is one argv element,
+  // never part of a shell command line.
+  const gchar* argv[] = {"xdg-open", url.c_str(), nullptr};
+  if (g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error))
+    return std::nullopt;
+  reason += std::string("; xdg-open: ") + (error ? error->message : "failed");
+  g_clear_error(&error);
+  return "could not open " + url + ": " + reason;
+}
+
+std::string GtkShell::restartProcess() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::vector<char*> argv;
+  for (auto& a : args_) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv("/proc/self/exe", argv.data());
+  return std::string("cannot start the program again: ") + std::strerror(errno);
+}
+
+}  // namespace zelvo::host

@@ -1,0 +1,234 @@
+#include <glib/gstdio.h>
+#include <libsoup/soup.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "asset_response.h"
+#include "bridge_js.h"
+#include "bridge_protocol.h"
+#include "gtk_shell.h"
+#include "test_control.h"
+
+namespace zelvo::host {
+
+std::unique_ptr<PlatformShell> makePlatformShell(int argc, char** argv, DiagnosticSink log) {
+  return std::make_unique<GtkShell>(argc, argv, std::move(log));
+}
+
+GtkShell::GtkShell(int argc, char** argv, DiagnosticSink log) : args_(argv, argv + argc), log_(std::move(log)) {}
+
+GtkShell::~GtkShell() = default;
+
+namespace {
+
+// Per-user storage of the web view (local storage, IndexedDB, caches): XDG data and cache directories
+// under the application identifier, so it survives restarts and updates of the program.
+WebKitWebsiteDataManager* makeDataManager(const std::string& identifier) {
+  gchar* data = g_build_filename(g_get_user_data_dir(), identifier.c_str(), "webview", nullptr);
+  gchar* cache = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), "webview", nullptr);
+  g_mkdir_with_parents(data, 0700);
+  g_mkdir_with_parents(cache, 0700);
+  auto* manager = WEBKIT_WEBSITE_DATA_MANAGER(
+      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data, "base-cache-directory", cache, nullptr));
+  g_free(data);
+  g_free(cache);
+  return manager;
+}
+
+// "zelvo-app://localhost/privacy?x#y" → "/privacy?x#y"; empty when the URI is not of the app origin.
+std::string requestPathOf(std::string_view uri, std::string_view origin) {
+  if (!uri.starts_with(origin)) return {};
+  std::string_view rest = uri.substr(origin.size());
+  if (!rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#') return {};
+  return std::string(rest.empty() ? "/" : rest);
+}
+
+GQuark schemeErrorQuark() { return g_quark_from_static_string("zelvo-asset-error"); }
+
+}  // namespace
+
+void GtkShell::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
+  auto* self = static_cast<GtkShell*>(raw);
+  const std::string uri = webkit_uri_scheme_request_get_uri(request);
+  const std::string path = requestPathOf(uri, self->appOrigin());
+  if (path.empty()) {
+    GError* error = g_error_new(schemeErrorQuark(), 1, "not an address of the application: %s", uri.c_str());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  const std::string origin = self->appOrigin();
+  AssetResponse r = serveAsset(*self->config_->assets, path,
+                               ServeOptions{self->config_->securityPolicy, origin, randomNonce}, self->log_);
+  if (r.status != 200) {
+    GError* error = g_error_new(schemeErrorQuark(), r.status, "%s: %s", r.body.c_str(), path.c_str());
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  const gsize size = r.body.size();
+  GBytes* bytes = g_bytes_new(r.body.data(), size);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response, r.contentType.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", r.allowOrigin.c_str());
+  if (r.securityPolicy) soup_message_headers_append(headers, "Content-Security-Policy", r.securityPolicy->c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+}
+
+gboolean GtkShell::onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                                   gpointer raw) {
+  auto* window = static_cast<Window*>(raw);
+  GtkShell* self = window->shell;
+  if (!jsc_value_is_string(value)) {
+    webkit_script_message_reply_return_error_message(reply, "bridge messages must be JSON text");
+    return TRUE;
+  }
+  gchar* text = jsc_value_to_string(value);
+  const std::string message(text);
+  g_free(text);
+  const char* pageUri = webkit_web_view_get_uri(window->view);
+  webkit_script_message_reply_ref(reply);
+  JSCContext* js = jsc_value_get_context(value);
+  g_object_ref(js);
+  self->router_->dispatch(message, CommandContext{window->label, pageUri ? pageUri : "", *self},
+                          [reply, js](CommandOutcome outcome) {
+                            if (auto* result = std::get_if<nlohmann::json>(&outcome)) {
+                              const std::string json = result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                              JSCValue* v = jsc_value_new_string(js, json.c_str());
+                              webkit_script_message_reply_return_value(reply, v);
+                              g_object_unref(v);
+                            } else {
+                              webkit_script_message_reply_return_error_message(reply, std::get<std::string>(outcome).c_str());
+                            }
+                            webkit_script_message_reply_unref(reply);
+                            g_object_unref(js);
+                          });
+  return TRUE;
+}
+
+GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const std::string& url) {
+  auto owned = std::make_unique<Window>();
+  Window& w = *owned;
+  w.label = settings.label;
+  w.shell = this;
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  // The bridge object first, then the extensions' page scripts, all before the page's own scripts.
+  std::vector<std::string_view> scripts{resources::bridge};
+  for (const auto& s : pageScripts_) scripts.push_back(s);
+  for (auto source : scripts) {
+    const std::string text(source);
+    WebKitUserScript* script = webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, script);
+    webkit_user_script_unref(script);
+  }
+  g_signal_connect(content, "script-message-with-reply-received::zelvoIpc", G_CALLBACK(onBridgeMessage), &w);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, "zelvoIpc", nullptr);
+
+  w.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content, nullptr));
+  g_object_unref(content);
+  WebKitSettings* ws = webkit_web_view_get_settings(w.view);
+  // Calls, recordings and the radio need media capture, WebRTC and sound without a prior gesture.
+  g_object_set(ws, "enable-media-stream", TRUE, "enable-webrtc", TRUE, "enable-mediasource", TRUE,
+               "media-playback-requires-user-gesture", FALSE, "javascript-can-open-windows-automatically", FALSE,
+               "enable-developer-extras", g_getenv("ZELVO_DEVTOOLS") != nullptr, nullptr);
+  // The application has one window: requests for new ones (window.open, unintercepted target links) are dropped.
+  g_signal_connect(w.view, "create", G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
+                     return nullptr;
+                   }), nullptr);
+  g_signal_connect(w.view, "web-process-terminated",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer raw) {
+                     auto* win = static_cast<Window*>(raw);
+                     win->shell->log()(LogLevel::error, "the web process of window \"" + win->label + "\" ended (reason " +
+                                                            std::to_string(static_cast<int>(reason)) + ")");
+                   }),
+                   &w);
+
+  w.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(w.window), settings.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(w.window), static_cast<gint>(settings.width), static_cast<gint>(settings.height));
+  GdkGeometry geometry{};
+  geometry.min_width = static_cast<gint>(settings.minWidth);
+  geometry.min_height = static_cast<gint>(settings.minHeight);
+  gtk_window_set_geometry_hints(GTK_WINDOW(w.window), nullptr, &geometry, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(GTK_WINDOW(w.window), settings.resizable);
+  if (settings.centred) gtk_window_set_position(GTK_WINDOW(w.window), GTK_WIN_POS_CENTER);
+  gtk_container_add(GTK_CONTAINER(w.window), GTK_WIDGET(w.view));
+  if (settings.label == kMainWindowLabel) g_signal_connect(w.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  else
+    g_signal_connect(w.window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer raw) {
+                       auto* win = static_cast<Window*>(raw);
+                       win->shell->windows_.erase(win->label);
+                     }),
+                     &w);
+  if (testControl_) testControl_->watch(w);
+  webkit_web_view_load_uri(w.view, url.c_str());
+  gtk_widget_show_all(w.window);
+  gtk_widget_grab_focus(GTK_WIDGET(w.view));
+  auto [it, inserted] = windows_.insert_or_assign(w.label, std::move(owned));
+  return *it->second;
+}
+
+GtkShell::Window* GtkShell::findWindow(std::string_view label) {
+  auto it = windows_.find(label);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void GtkShell::deliverToChannel(std::string_view windowLabel, std::uint32_t callbackId, const nlohmann::json& payload) {
+  Window* w = findWindow(windowLabel);
+  if (!w) return;
+  const std::string script = channelDeliveryScript(callbackId, payload);
+  webkit_web_view_evaluate_javascript(w->view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, nullptr, nullptr);
+}
+
+int GtkShell::run(const HostConfig& config, CommandRouter& router) {
+  config_ = &config;
+  router_ = &router;
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fputs("Zelvo needs a graphical display and could not open one (is DISPLAY or WAYLAND_DISPLAY set?).\n"
+               "Without a desktop session, run it under a virtual display: xvfb-run -a zelvo\n",
+               stderr);
+    return 1;
+  }
+  try {
+    for (auto& step : setupSteps_) step();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error while running the Zelvo application: %s\n", e.what());
+    return 1;
+  }
+
+  WebKitWebsiteDataManager* data = makeDataManager(config.identifier);
+  context_ = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  // Bubblewrap cannot build its namespaces for a process running as root, and WebKit refuses to start
+  // sandboxed web processes there; root runs (a fresh machine set up by ./zelvo run) go without it.
+  if (geteuid() == 0) {
+    g_setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", TRUE);
+    webkit_web_context_set_sandbox_enabled(context_, FALSE);
+  }
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
+  // Secure: local storage, IndexedDB and secure-context APIs work; CORS-enabled: fetch to the backend works.
+  webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
+  webkit_web_context_register_uri_scheme(context_, kAppScheme, onSchemeRequest, this, nullptr);
+
+  if (g_getenv("ZELVO_TEST_CONTROL")) testControl_ = std::make_unique<TestControl>(*this);
+  createWindow(config.window, appOrigin() + "/" + config.startPage);
+  gtk_main();
+  windows_.clear();
+  return 0;
+}
+
+}  // namespace zelvo::host

@@ -1,0 +1,41 @@
+// Zelvo desktop host: builds the configuration, registers the extensions and runs the main window.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+
+#include "asset_store.h"
+#include "extensions.h"
+#include "host_config.h"
+#include "link_interception_js.h"
+#include "platform_shell.h"
+
+using namespace zelvo::host;
+
+int main(int argc, char** argv) {
+  const DiagnosticSink log = stderrSink();
+  std::unique_ptr<PlatformShell> shell = makePlatformShell(argc, argv, log);
+  CommandRouter router(shell->appOrigin(), log);
+  router.add(makeAppExtension({std::string(kProductName), std::string(kProductVersion), std::string(kAppIdentifier)}));
+
+  // The opener opens links on click: its page script routes new-window links to the desktop.
+  router.add(makeOpenerExtension());
+  shell->addPageScript(resources::link_interception);
+  router.add(makeProcessExtension());
+  shell->addSetupStep([&router] {
+    if (auto error = router.add(makeUpdaterStub())) throw std::runtime_error("cannot register the updater: " + *error);
+  });
+
+  ConfigOutcome outcome = buildConfigOnThread([&] {
+    return buildHostConfig(compiledAssetStore(), shell->appOrigin(), ZELVO_BACKEND_ORIGIN);
+  });
+  if (std::holds_alternative<ThreadStartFailure>(outcome)) {
+    std::fputs("fatal: unable to create thread with 8MiB stack\n", stderr);
+    std::abort();
+  }
+  if (const auto* error = std::get_if<std::string>(&outcome)) {
+    std::fprintf(stderr, "error: the generated configuration of Zelvo failed during creation: %s\n", error->c_str());
+    return 101;
+  }
+  return shell->run(std::get<HostConfig>(outcome), router);
+}

@@ -1,0 +1,31 @@
+// The seam between the platform-free host and a window toolkit with a web view (WebKitGTK on Linux,
+// WebView2 on Windows). The core decides; the shell shows windows, serves the app origin and carries
+// bridge messages.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "diagnostics.h"
+#include "extensions.h"
+#include "host_config.h"
+
+namespace zelvo::host {
+
+class PlatformShell : public PlatformServices {
+ public:
+  // Origin the pages of the asset store are served under on this platform.
+  virtual std::string appOrigin() const = 0;
+  // A script added to every page before its own scripts (after the bridge object).
+  virtual void addPageScript(std::string_view source) = 0;
+  // Runs once the shell exists and before its event loop; an exception fails start-up.
+  virtual void addSetupStep(std::function<void()> step) = 0;
+  // Creates the main window, points it at the start page and runs the event loop until the window
+  // closes. Returns the process exit status.
+  virtual int run(const HostConfig& config, CommandRouter& router) = 0;
+};
+
+std::unique_ptr<PlatformShell> makePlatformShell(int argc, char** argv, DiagnosticSink log);
+
+}  // namespace zelvo::host
