@@ -92,7 +92,7 @@ export default {
   'Uy-joy yordami': 'Housing allowance',
   'Koyo Hoken (Bandlik)': 'Employment insurance',
   "Shakai Hoken (To'liq)": 'Full social insurance',
-  'Bonus mavjud': 'Bonus',
+  'Bonus mavjud': 'Bonus paid',
   "Yo'l haqi to'lanadi": 'Commuting costs paid',
   'Viza yordami': 'Visa support',
   'Yapon tilini bilish N2+': 'Japanese N2 or higher',

@@ -53,7 +53,7 @@ export default {
   Okinawa: 'Okinawa',
 
   // Licence and course classes as stored on listings and school courses.
-  Futsu: 'Bằng lái xe thường',
+  Futsu: 'Bằng lái ô tô thông thường',
   JunChugata: 'Bằng lái xe tải cỡ nhỏ (đến 7,5 tấn)',
   Junchugata: 'Bằng lái xe tải cỡ nhỏ (đến 7,5 tấn)',
   Chugata: 'Bằng lái xe tải cỡ trung (đến 11 tấn)',
@@ -62,7 +62,7 @@ export default {
   OogataTokushu: 'Bằng lái xe đặc chủng cỡ lớn',
   Tokushu: 'Xe đặc chủng / xe đầu kéo',
   Nishu: 'Bằng lái loại 2 (chở khách)',
-  FutsuNishu: 'Bằng loại 2 xe thường (taxi)',
+  FutsuNishu: 'Bằng loại 2 ô tô thông thường (taxi)',
   ChugataNishu: 'Bằng loại 2 xe cỡ trung (xe buýt nhỏ)',
   OogataNishu: 'Bằng loại 2 xe cỡ lớn (xe buýt)',
   Nirin: 'Bằng lái xe máy',
@@ -100,7 +100,7 @@ export default {
   'Yapon tilini bilish N4+': 'Tiếng Nhật N4 trở lên',
   'Tajriba talab qilinadi': 'Yêu cầu kinh nghiệm',
   'Tajribasiz ham mumkin': 'Không cần kinh nghiệm',
-  'Futsu (Oddiy)': 'Bằng lái xe thường',
+  'Futsu (Oddiy)': 'Bằng lái ô tô thông thường',
   "Junchugata (Yarim o'rta)": 'Bằng lái xe tải cỡ nhỏ (đến 7,5 tấn)',
   "Chugata (O'rta)": 'Bằng lái xe tải cỡ trung (đến 11 tấn)',
   'Oogata (Katta)': 'Bằng lái xe tải cỡ lớn',

@@ -85,7 +85,7 @@ export default {
   'Erkin grafik': '工作时间灵活',
   'Haftada 1 kun': '每周休息1天',
   'Haftada 2 kun': '每周休息2天',
-  'Shanba va yakshanba dam': '周六、周日休息',
+  'Shanba va yakshanba dam': '周末双休',
   "To'liq stavka": '全职',
   'Yarim stavka': '兼职',
   'Yotoqxona mavjud': '提供宿舍',
