@@ -17,7 +17,6 @@ namespace {
 
 using text::placeKey;
 
-constexpr std::string_view kTokyo23Key = "東京23区";
 
 // ---- lookups -------------------------------------------------------------------------------------
 

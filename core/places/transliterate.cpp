@@ -205,7 +205,7 @@ std::string capitalizeCyrillic(std::string s) {
 }  // namespace
 
 std::string toCyrillic(std::string_view romaji, const Registry& reg) {
-  return capitalizeCyrillic(transliterate(romaji, reg.ruExceptions, cyrillicWord));
+  return transliterate(romaji, reg.ruExceptions, [](const std::string& w) { return capitalizeCyrillic(cyrillicWord(w)); });
 }
 std::string toCyrillic(std::string_view romaji) { return toCyrillic(romaji, registry()); }
 
