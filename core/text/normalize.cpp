@@ -135,6 +135,13 @@ std::string normalizeCompat(std::string_view text) {
           out.back() = composite;
           continue;
         }
+        // Canonical ordering: the kana marks (combining class 8) go before the macron of ￣ (class 230).
+        if (out.back() == 0x0304) {
+          std::size_t at = out.size() - 1;
+          while (at > 0 && out[at - 1] == 0x0304) --at;
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), m);
+          continue;
+        }
       }
       out.push_back(m);
     }
