@@ -17,6 +17,18 @@ export default defineConfig({
     assetsDir: 'assets',
     sourcemap: false,
     target: 'es2022',
+    rolldownOptions: {
+      output: {
+        // The seven language tables ship as three region scripts that load with the start script.
+        codeSplitting: {
+          groups: [
+            { name: 'lang-ja-en', test: /[\\/]app[\\/]i18n[\\/]locales[\\/](ja|en)[\\/]/ },
+            { name: 'lang-uz-ru', test: /[\\/]app[\\/]i18n[\\/]locales[\\/](uz|ru)[\\/]/ },
+            { name: 'lang-vi-zh-ne', test: /[\\/]app[\\/]i18n[\\/]locales[\\/](vi|zh|ne)[\\/]/ },
+          ],
+        },
+      },
+    },
   },
   server: { port: 5173, strictPort: true },
   test: {

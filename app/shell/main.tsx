@@ -1,3 +1,22 @@
+import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import { initI18n } from '../i18n';
+import { installPreloadErrorHandler } from './chunkRecovery';
+import { applyDarkMode, readDarkMode } from './settings';
+import { ShellSessionProvider } from './session';
+import { ShellRoot } from './ShellRoot';
+import './shell.css';
 
-createRoot(document.getElementById('root')!).render(<p>Zelvo</p>);
+// Start-up order matters: texts must be ready before anything renders, and the failed-preload
+// handler must be in place before the first lazy screen is requested.
+initI18n();
+applyDarkMode(readDarkMode());
+installPreloadErrorHandler();
+
+createRoot(document.getElementById('root')!).render(
+  <StrictMode>
+    <ShellSessionProvider>
+      <ShellRoot />
+    </ShellSessionProvider>
+  </StrictMode>,
+);

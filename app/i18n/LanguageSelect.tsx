@@ -1,0 +1,69 @@
+import { useEffect, useRef, useState } from 'react';
+import { Check, Languages } from 'lucide-react';
+import { LANGUAGES, type LanguageCode } from './languages';
+import { changeLanguage, useT } from './engine';
+import { pickText } from './pick';
+import { LogoTile } from '../shell/LogoTile';
+
+const TAGLINES = {
+  ja: 'ゼルボ — 日本でのキャリアと暮らしの道しるべ',
+  uz: "ゼルボ — Yaponiyadagi yo'lingiz",
+  en: 'ゼルボ — Your Path in Japan',
+  ru: 'ゼルボ — Ваш путь в Японии',
+  zh: 'ゼルボ — 您在日本的职业与生活指南',
+  vi: 'ゼルボ — Con đường của bạn tại Nhật Bản',
+  ne: 'ゼルボ — जापानमा तपाईंको मार्ग',
+};
+
+export const LANGUAGE_CONFIRM_DELAY_MS = 350;
+
+/** First-run language choice (also reopened from the profile). A press applies at once; 350 ms later the shell moves on. */
+export default function LanguageSelect({ onComplete }: { onComplete: () => void }) {
+  const { t, lang } = useT();
+  const [selected, setSelected] = useState<LanguageCode>(lang);
+  const timer = useRef<ReturnType<typeof setTimeout>>(undefined);
+  useEffect(() => () => clearTimeout(timer.current), []);
+
+  const choose = (code: LanguageCode) => {
+    setSelected(code);
+    changeLanguage(code);
+    clearTimeout(timer.current);
+    timer.current = setTimeout(onComplete, LANGUAGE_CONFIRM_DELAY_MS);
+  };
+
+  return (
+    <div className="lang-screen" data-screen="language">
+      <header className="lang-screen__head">
+        <LogoTile size={64} />
+        <h1 className="lang-screen__brand">Zelvo</h1>
+        <p className="lang-screen__tagline">{pickText(selected, TAGLINES)}</p>
+      </header>
+      <h2 className="lang-screen__title">
+        <Languages size={20} aria-hidden="true" /> {t('langSelectTitle', '言語を選んでください')}
+      </h2>
+      <p className="lang-screen__hint">{t('langSelectHint', 'あとからマイページでいつでも変更できます')}</p>
+      <ul className="lang-grid" role="radiogroup" aria-label={t('langSelectTitle', '言語を選んでください')}>
+        {LANGUAGES.map((l, i) => {
+          const active = l.code === selected;
+          return (
+            <li key={l.code} style={{ animationDelay: `${i * 40}ms` }} className="lang-grid__item">
+              <button
+                type="button"
+                role="radio"
+                aria-checked={active}
+                lang={l.code}
+                data-lang={l.code}
+                className={`lang-card${active ? ' lang-card--active' : ''}`}
+                onClick={() => choose(l.code)}
+              >
+                <span className="lang-card__name">{l.name}</span>
+                <span className="lang-card__sub">{l.subtitle}</span>
+                {active && <Check className="lang-card__check" size={20} aria-hidden="true" />}
+              </button>
+            </li>
+          );
+        })}
+      </ul>
+    </div>
+  );
+}

@@ -1,0 +1,87 @@
+import type { MutableRefObject } from 'react';
+import { useShell } from './ShellContext';
+import { Header } from './Header';
+import { TabBar } from './TabBar';
+import { HomeDashboard } from './home/HomeDashboard';
+import { ComingSoonOverlay } from './ComingSoonOverlay';
+import { useBackLayer } from './backLayer';
+import { isFlagOn } from './remoteContent';
+import {
+  DriverFeedScreen, DrivingAcademyScreen, JobDetailScreen, MaintenanceScreen, MapScreen, ProfileScreen, ServiceScreen, StudioScreen,
+} from './screens';
+import type { ListingRequest, SearchState, StudioRequest } from './ShellRoot';
+import type { Tab } from './roles';
+
+interface Props {
+  mainRef: MutableRefObject<HTMLElement | null>;
+  search: SearchState;
+  listingRequest: ListingRequest | null;
+  selectedJob: { id: string | number; title?: string } | null;
+  closeJob: () => void;
+  mapOpen: boolean;
+  closeMap: () => void;
+  comingSoon: string | null;
+  closeComingSoon: () => void;
+  studio: StudioRequest;
+  closeStudio: () => void;
+  profileActivePageSource: Tab;
+  viewAs: boolean;
+}
+
+/** The signed-in (or guest) frame: header, the active tab, overlays above it, and the tab bar. */
+export function MainLayout(props: Props) {
+  const shell = useShell();
+  const { activeTab, remoteContent, profileActivePage } = shell;
+  const maintenance = isFlagOn(remoteContent, 'maintenance') && !props.viewAs;
+  const mapVisible = props.mapOpen && isFlagOn(remoteContent, 'map');
+
+  useBackLayer('jobDetail', !!props.selectedJob, props.closeJob);
+  useBackLayer('zelvoMap', mapVisible, props.closeMap);
+  useBackLayer('comingSoon', !!props.comingSoon, props.closeComingSoon);
+  useBackLayer('profileSubPage', activeTab === 'profile' && profileActivePage !== 'main', shell.closeProfileSubPage);
+  useBackLayer('kanjiStudio', props.studio.open, props.closeStudio);
+
+  const goHome = () => {
+    shell.setActiveTab('home');
+  };
+
+  let screen;
+  switch (activeTab) {
+    case 'home':
+      screen = <HomeDashboard />;
+      break;
+    case 'academy':
+      screen = <DrivingAcademyScreen searchText={props.search.academyText} listingRequest={props.listingRequest?.type === 'school' ? props.listingRequest : null} scrollToTopTrigger={shell.scrollToTopTrigger} />;
+      break;
+    case 'service':
+      screen = <ServiceScreen />;
+      break;
+    case 'profile':
+      screen = <ProfileScreen />;
+      break;
+    default:
+      screen = <DriverFeedScreen searchText={props.search.jobText} segment={props.search.jobSegment} listingRequest={props.listingRequest?.type === 'job' ? props.listingRequest : null} />;
+  }
+
+  return (
+    <div className="main-layout">
+      {maintenance && <MaintenanceScreen />}
+      <div className="bg-blobs" aria-hidden="true">
+        <span className="bg-blob bg-blob--a" />
+        <span className="bg-blob bg-blob--b" />
+        <span className="bg-blob bg-blob--c" />
+      </div>
+      <Header onHome={goHome} />
+      <main ref={props.mainRef} className="main-area" data-tab={activeTab} data-subpage={profileActivePage} tabIndex={-1}>
+        {screen}
+      </main>
+      {props.selectedJob && <JobDetailScreen job={props.selectedJob} onClose={props.closeJob} />}
+      {mapVisible && <MapScreen onClose={props.closeMap} />}
+      <TabBar />
+      {props.comingSoon && <ComingSoonOverlay feature={props.comingSoon} onClose={props.closeComingSoon} />}
+      {props.studio.open && (
+        <StudioScreen initialTab={props.studio.tab} initialChar={props.studio.char} initialQuery={props.studio.query} onClose={props.closeStudio} />
+      )}
+    </div>
+  );
+}

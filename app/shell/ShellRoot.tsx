@@ -1,0 +1,392 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { isLanguageCode, LANG_STORAGE_KEY, useT } from '../i18n';
+import { isImpersonating } from '../session/impersonation';
+import { ShellContext, type ShellApi } from './ShellContext';
+import { useShellSession } from './session';
+import type { Tab, UserRole } from './roles';
+import { resolveSubPage } from './subPages';
+import { parseStudyPath, planDeepLink, planNotificationTap, type ListingType, type StudyTab } from './deepLinks';
+import { guestProfile, type ShellProfile } from './guestProfile';
+import { isFlagOn } from './remoteContent';
+import { useRemoteContent } from './useRemoteContent';
+import { applyDarkMode, readDarkMode, storeDarkMode } from './settings';
+import { readLocal, readSession, removeLocal, writeLocal, writeSession } from './storage';
+import { shouldShowSplash } from './splashRules';
+import { Splash } from './Splash';
+import { TopErrorBoundary } from './TopErrorBoundary';
+import { MainLayout } from './MainLayout';
+import { documentTitle } from './documentTitle';
+import { LanguageSelectScreen, RoleSelectScreen } from './screens';
+
+export interface StudioRequest {
+  open: boolean;
+  tab: StudyTab;
+  char: string;
+  query: string;
+}
+
+export interface ListingRequest {
+  type: ListingType;
+  id: string;
+  /** Grows with every request so the same listing can be asked for twice. */
+  seq: number;
+}
+
+const VOICE_STANDBY_KEYS = ['zelvo_voice_standby_v2', 'zelvo_voice_standby'];
+const FEED_FILTERS_KEY = 'zelvo_driver_feed_filters_v1';
+
+function initialLangSelected(): boolean {
+  return isLanguageCode(readLocal(LANG_STORAGE_KEY)) || parseStudyPath(location.pathname) !== null;
+}
+
+function initialPrefecture(): string {
+  try {
+    const stored = JSON.parse(readSession(FEED_FILTERS_KEY) ?? 'null') as { prefecture?: unknown } | null;
+    return typeof stored?.prefecture === 'string' && stored.prefecture ? stored.prefecture : 'all';
+  } catch {
+    return 'all';
+  }
+}
+
+export interface SearchState {
+  jobText: string;
+  jobSegment: string;
+  prefecture: string;
+  academyText: string;
+}
+
+export function ShellRoot() {
+  const session = useShellSession();
+  const { userRole, setUserRole, user } = session;
+  const { lang } = useT();
+
+  const [splash, setSplash] = useState(() => shouldShowSplash(new URL(location.href)));
+  const [langSelected, setLangSelected] = useState(initialLangSelected);
+  const [authStep, setAuthStep] = useState<'role'>('role');
+  const [activeTab, setTab] = useState<Tab>('home');
+  const [profileActivePage, setProfilePage] = useState('main');
+  const [profileActivePageSource, setProfilePageSource] = useState<Tab>('profile');
+  const [listingRequest, setListingRequest] = useState<ListingRequest | null>(null);
+  const [selectedJob, setSelectedJob] = useState<{ id: string | number; title?: string } | null>(null);
+  const [mapOpen, setMapOpen] = useState(false);
+  const [comingSoon, setComingSoon] = useState<string | null>(null);
+  const [studio, setStudio] = useState<StudioRequest>({ open: false, tab: 'kanji', char: '', query: '' });
+  const [darkMode, setDark] = useState(readDarkMode);
+  const [scrollToTopTrigger, setScrollTrigger] = useState(0);
+  const [search, setSearch] = useState<SearchState>(() => ({
+    jobText: new URLSearchParams(location.search).get('q')?.trim() ?? '',
+    jobSegment: 'all',
+    prefecture: initialPrefecture(),
+    academyText: '',
+  }));
+  const [profile, setProfile] = useState<ShellProfile>(() => guestProfile(session.localUserId));
+  const pendingActionRef = useRef<unknown>(null);
+
+  const remoteContent = useRemoteContent(lang, userRole, user?.id ?? null);
+  const mainRef = useRef<HTMLElement | null>(null);
+  const activeTabRef = useRef(activeTab);
+  activeTabRef.current = activeTab;
+
+  useEffect(() => applyDarkMode(darkMode), [darkMode]);
+
+  // The profile follows the signed-in user; without one it is the guest template.
+  useEffect(() => {
+    if (userRole && userRole !== 'guest' && user) {
+      setProfile((p) => ({ ...p, ...(user.profileData ?? {}), fullName: user.fullName || user.companyName || p.fullName, email: user.email ?? p.email, userId: user.id ?? p.userId }));
+    } else if (!userRole) {
+      setProfile(guestProfile(session.localUserId));
+    }
+  }, [user, userRole, session.localUserId]);
+
+  // A signed-in role with a stored language never needs the language screen again.
+  useEffect(() => {
+    if (userRole && userRole !== 'guest' && isLanguageCode(readLocal(LANG_STORAGE_KEY))) setLangSelected(true);
+  }, [userRole]);
+
+  const closeOverlays = useCallback(() => {
+    setMapOpen(false);
+    setSelectedJob(null);
+    setComingSoon(null);
+  }, []);
+
+  const resetFilters = useCallback(() => {
+    setSearch({ jobText: '', jobSegment: 'all', prefecture: 'all', academyText: '' });
+  }, []);
+
+  // Losing the role (logout, expiry, sign-in request) or changing user resets what belonged to them.
+  const prevRoleRef = useRef(userRole);
+  const prevUserRef = useRef(user?.id);
+  useEffect(() => {
+    if (prevRoleRef.current && !userRole) {
+      setProfile(guestProfile(session.localUserId));
+      resetFilters();
+      setMapOpen(false);
+    }
+    if (prevUserRef.current !== user?.id) {
+      resetFilters();
+      setMapOpen(false);
+    }
+    prevRoleRef.current = userRole;
+    prevUserRef.current = user?.id;
+  }, [userRole, user?.id, session.localUserId, resetFilters]);
+
+  // A role change can make the open sub-page off-limits.
+  useEffect(() => {
+    setProfilePage((page) => {
+      const decision = resolveSubPage(page, userRole);
+      return 'page' in decision ? decision.page : 'main';
+    });
+  }, [userRole]);
+
+  const setActiveTab = useCallback((tab: Tab) => {
+    closeOverlays();
+    setProfilePage('main');
+    setProfilePageSource('profile');
+    if (activeTabRef.current === tab) {
+      setScrollTrigger((n) => n + 1);
+      if (tab === 'home' || tab === 'service') mainRef.current?.scrollTo({ top: 0, behavior: 'smooth' });
+    }
+    activeTabRef.current = tab;
+    setTab(tab);
+  }, [closeOverlays]);
+
+  const requireAuth = useCallback((item?: unknown) => {
+    if (item !== undefined) pendingActionRef.current = item;
+    setAuthStep('role');
+    setUserRole(null);
+  }, [setUserRole]);
+
+  const profileSourceRef = useRef(profileActivePageSource);
+  profileSourceRef.current = profileActivePageSource;
+  const roleRef = useRef(userRole);
+  roleRef.current = userRole;
+
+  const setProfileActivePage = useCallback((id: string, source: Tab = 'profile') => {
+    const decision = resolveSubPage(id, roleRef.current);
+    if ('signIn' in decision) {
+      requireAuth();
+      return;
+    }
+    setProfilePage(decision.page);
+    setProfilePageSource(source);
+    setTab('profile');
+  }, [requireAuth]);
+
+  const closeProfileSubPage = useCallback(() => {
+    setProfilePage('main');
+    if (profileSourceRef.current !== 'profile') setTab(profileSourceRef.current);
+    setProfilePageSource('profile');
+  }, []);
+
+  const onEnterGuestMode = useCallback(() => {
+    if (!isLanguageCode(readLocal(LANG_STORAGE_KEY))) writeLocal(LANG_STORAGE_KEY, lang);
+    setLangSelected(true);
+    setUserRole('guest');
+    setSplash(false);
+    setActiveTab('jobs');
+  }, [lang, setUserRole, setActiveTab]);
+
+  const openStudio = useCallback((req: { tab?: StudyTab; char?: string; query?: string }) => {
+    setStudio({ open: true, tab: req.tab ?? 'kanji', char: req.char ?? '', query: req.query ?? '' });
+  }, []);
+
+  const closeStudio = useCallback(() => {
+    setStudio((s) => ({ ...s, open: false }));
+    // A study link is done once its studio closes: leave the study path so a reload lands home.
+    if (parseStudyPath(location.pathname)) {
+      history.replaceState(history.state, '', '/' + location.search + location.hash);
+    }
+  }, []);
+
+  const logout = useCallback(() => {
+    setProfile(guestProfile(session.localUserId));
+    pendingActionRef.current = null;
+    closeOverlays();
+    setStudio((s) => ({ ...s, open: false }));
+    setProfilePage('main');
+    for (const key of VOICE_STANDBY_KEYS) removeLocal(key);
+    setAuthStep('role');
+    session.logout();
+  }, [session, closeOverlays]);
+
+  // ---- deep links -------------------------------------------------------------------------------
+  const handledLinksRef = useRef(new Set<string>());
+  const lastReadRef = useRef<string | null>(null);
+  const studioOpenRef = useRef(studio.open);
+  studioOpenRef.current = studio.open;
+  const mapFlagRef = useRef(isFlagOn(remoteContent, 'map'));
+  mapFlagRef.current = isFlagOn(remoteContent, 'map');
+  const listingSeqRef = useRef(0);
+
+  const readDeepLink = useCallback((force: boolean) => {
+    const url = new URL(location.href);
+    const readKey = url.pathname + url.search;
+    if (!force && readKey === lastReadRef.current) return;
+    lastReadRef.current = readKey;
+    const role = roleRef.current;
+    const plan = planDeepLink(url, { role, mapEnabled: mapFlagRef.current, studioOpen: studioOpenRef.current, handled: handledLinksRef.current });
+
+    if (plan.ssw === 'enable') writeLocal('zelvo_feature_ssw_toolkit', 'true');
+    else if (plan.ssw === 'disable') removeLocal('zelvo_feature_ssw_toolkit');
+    if (plan.referral) {
+      writeSession('zelvo_referrer_id', plan.referral.ref);
+      if (!isImpersonating()) {
+        writeLocal('zelvo_active_referral_context_v1', JSON.stringify({ ...plan.referral, at: Date.now() }));
+      }
+    }
+    if (plan.onceKey) handledLinksRef.current.add(plan.onceKey);
+    if (plan.enterApp) {
+      setSplash(false);
+      setLangSelected(true);
+      if (!role) {
+        setProfile(guestProfile(session.localUserId));
+        setUserRole('guest');
+        roleRef.current = 'guest';
+      }
+    }
+    if (plan.search) {
+      const { target, text } = plan.search;
+      if (target === 'academy') setSearch((s) => ({ ...s, academyText: text }));
+      else if (target === 'jobs') setSearch((s) => ({ ...s, jobText: text }));
+    }
+    if (plan.tab) {
+      closeOverlays();
+      setTab(plan.tab);
+      if (plan.tab === 'profile') {
+        setProfilePage(plan.subPage ?? 'main');
+        setProfilePageSource('profile');
+      }
+    }
+    if (plan.openMap) setMapOpen(true);
+    if (plan.study) openStudio(plan.study);
+    if (plan.listing) setListingRequest({ ...plan.listing, seq: ++listingSeqRef.current });
+    if (plan.signIn) requireAuth();
+    if (plan.consumed.length) {
+      for (const name of plan.consumed) url.searchParams.delete(name);
+      history.replaceState(history.state, '', url.pathname + url.search + url.hash);
+      lastReadRef.current = url.pathname + url.search;
+    }
+  }, [closeOverlays, openStudio, requireAuth, session.localUserId, setUserRole]);
+
+  useEffect(() => {
+    readDeepLink(true);
+    const onPop = () => readDeepLink(false);
+    window.addEventListener('popstate', onPop);
+    return () => window.removeEventListener('popstate', onPop);
+  }, [readDeepLink]);
+
+  // Links kept in the address for after sign-in apply once a real role arrives.
+  useEffect(() => {
+    if (userRole && userRole !== 'guest') readDeepLink(true);
+  }, [userRole, readDeepLink]);
+
+  // Notification taps carry their destination as a URL.
+  useEffect(() => {
+    const onPush = (event: Event) => {
+      window.dispatchEvent(new CustomEvent('zelvo:close-notifications'));
+      const detail = (event as CustomEvent<{ data?: { url?: unknown } }>).detail;
+      const target = planNotificationTap(detail?.data?.url, location.origin, roleRef.current);
+      if (!target) return;
+      if (target.keepForLater) {
+        const url = new URL(location.href);
+        if (target.rawTab) url.searchParams.set('tab', target.rawTab);
+        if (target.rawSubPage !== null) url.searchParams.set('subPage', target.rawSubPage);
+        history.replaceState(history.state, '', url.pathname + url.search + url.hash);
+        lastReadRef.current = url.pathname + url.search;
+        if (target.signIn) requireAuth();
+        return;
+      }
+      if (target.tab === 'profile') setProfileActivePage(target.subPage ?? 'main');
+      else if (target.tab) setActiveTab(target.tab);
+    };
+    window.addEventListener('zelvo:push-action', onPush);
+    return () => window.removeEventListener('zelvo:push-action', onPush);
+  }, [requireAuth, setActiveTab, setProfileActivePage]);
+
+  // ---- remote flags act at once ------------------------------------------------------------------
+  useEffect(() => {
+    if (activeTab === 'jobs' && !isFlagOn(remoteContent, 'jobs')) setTab('home');
+    if (activeTab === 'academy' && !isFlagOn(remoteContent, 'academy')) setTab('home');
+    if (!isFlagOn(remoteContent, 'map')) setMapOpen(false);
+  }, [remoteContent, activeTab]);
+
+  useEffect(() => {
+    document.title = documentTitle(activeTab, lang);
+  }, [activeTab, lang]);
+
+  // The page behind a full-screen overlay must not scroll.
+  const overlayOpen = !!userRole && (mapOpen || !!selectedJob || studio.open || !!comingSoon);
+  useEffect(() => {
+    document.body.classList.toggle('scroll-locked', overlayOpen);
+  }, [overlayOpen]);
+
+  const api = useMemo<ShellApi>(() => ({
+    userRole,
+    setUserRole,
+    profileData: profile,
+    darkMode,
+    setDarkMode: (dark: boolean) => {
+      storeDarkMode(dark);
+      setDark(dark);
+    },
+    activeTab,
+    setActiveTab,
+    profileActivePage,
+    setProfileActivePage,
+    closeProfileSubPage,
+    onJobClick: (job) => setSelectedJob(job),
+    onNavigateToJDM: () => {
+      if (isFlagOn(remoteContent, 'map')) setMapOpen(true);
+    },
+    onOpenKanjiStudio: openStudio,
+    onRequireAuth: requireAuth,
+    onTriggerRegister: () => requireAuth(),
+    onEnterGuestMode,
+    openComingSoon: (feature: string) => setComingSoon(feature),
+    openInternationalJobs: () => {
+      setSearch({ jobText: '', jobSegment: 'international', prefecture: 'all', academyText: '' });
+      setActiveTab('jobs');
+    },
+    openLanguageScreen: () => setLangSelected(false),
+    logout,
+    remoteContent,
+    scrollToTopTrigger,
+  }), [userRole, setUserRole, profile, darkMode, activeTab, setActiveTab, profileActivePage, setProfileActivePage, closeProfileSubPage, openStudio, requireAuth, onEnterGuestMode, logout, remoteContent, scrollToTopTrigger]);
+
+  const endSplash = useCallback(() => setSplash(false), []);
+  const onLanguageChosen = useCallback(() => setLangSelected(true), []);
+  const onRoleChosen = useCallback((role: UserRole) => {
+    setUserRole(role);
+    setTab('home');
+  }, [setUserRole]);
+
+  let screen;
+  if (splash) screen = <Splash onDone={endSplash} />;
+  else if (!langSelected) screen = <LanguageSelectScreen onComplete={onLanguageChosen} />;
+  else if (!userRole) screen = <RoleSelectScreen initialStep={authStep} onEnterGuestMode={onEnterGuestMode} onRoleChosen={onRoleChosen} />;
+  else {
+    screen = (
+      <MainLayout
+        mainRef={mainRef}
+        search={search}
+        listingRequest={listingRequest}
+        selectedJob={selectedJob}
+        closeJob={() => setSelectedJob(null)}
+        mapOpen={mapOpen}
+        closeMap={() => setMapOpen(false)}
+        comingSoon={comingSoon}
+        closeComingSoon={() => setComingSoon(null)}
+        studio={studio}
+        closeStudio={closeStudio}
+        profileActivePageSource={profileActivePageSource}
+        viewAs={isImpersonating()}
+      />
+    );
+  }
+
+  return (
+    <ShellContext.Provider value={api}>
+      <TopErrorBoundary lang={lang}>{screen}</TopErrorBoundary>
+    </ShellContext.Provider>
+  );
+}

@@ -1,0 +1,94 @@
+import {
+  BriefcaseBusiness, Camera, FileText, GraduationCap, Map, Music, NotebookPen, UserRound, Video, Wrench, Sparkles, type LucideIcon,
+} from 'lucide-react';
+
+export interface FeatureInfo {
+  icon: LucideIcon;
+  title: { key: string; def: string };
+  desc: { key: string; def: string };
+}
+
+/** Features that are announced in the interface and open a "coming soon" panel until they ship. */
+export const FEATURES: Record<string, FeatureInfo> = {
+  jobs: {
+    icon: BriefcaseBusiness,
+    title: { key: 'featureJobsTitle', def: 'ドライバー求人' },
+    desc: { key: 'featureJobsDesc', def: '全国のドライバー求人を地域・免許・給与で探して、そのまま応募できるようになります。' },
+  },
+  academy: {
+    icon: GraduationCap,
+    title: { key: 'featureAcademyTitle', def: '教習所' },
+    desc: { key: 'featureAcademyDesc', def: '外国語に対応した教習所や合宿免許を比べて、入校を申し込めるようになります。' },
+  },
+  service: {
+    icon: Wrench,
+    title: { key: 'featureServiceTitle', def: '車のサービス' },
+    desc: { key: 'featureServiceDesc', def: '車検・整備・板金・ロードサービスなど、近くの整備工場を探せるようになります。' },
+  },
+  profile: {
+    icon: UserRound,
+    title: { key: 'featureProfileTitle', def: 'マイページ' },
+    desc: { key: 'featureProfileDesc', def: 'プロフィール・履歴書・応募状況をここでまとめて管理できるようになります。' },
+  },
+  map: {
+    icon: Map,
+    title: { key: 'featureMapTitle', def: 'トラックマップ' },
+    desc: { key: 'featureMapDesc', def: '大型車向けのルート検索・高速料金・ナビがここで使えるようになります。' },
+  },
+  music: {
+    icon: Music,
+    title: { key: 'featureMusicTitle', def: 'ドライブラジオ' },
+    desc: { key: 'featureMusicDesc', def: '運転中に聴けるライブラジオがまもなく始まります。' },
+  },
+  meet: {
+    icon: Video,
+    title: { key: 'featureMeetTitle', def: 'ビデオ面接' },
+    desc: { key: 'featureMeetDesc', def: '企業とのビデオ面接や音声通話が、アプリの中でできるようになります。' },
+  },
+  rollcall: {
+    icon: Camera,
+    title: { key: 'featureRollCallTitle', def: '自己紹介動画' },
+    desc: { key: 'featureRollCallDesc', def: '短い自己紹介動画を撮影して、企業にアピールできるようになります。' },
+  },
+  studio: {
+    icon: NotebookPen,
+    title: { key: 'featureStudioTitle', def: '漢字・語彙ノート' },
+    desc: { key: 'featureStudioDesc', def: '漢字の書き取りと、仕事で使う語彙を音声つきで学べるようになります。' },
+  },
+  jobDetail: {
+    icon: FileText,
+    title: { key: 'featureJobDetailTitle', def: '求人の詳細' },
+    desc: { key: 'featureJobDetailDesc', def: '求人の詳しい条件を確認して、その場で応募できるようになります。' },
+  },
+  assistant: {
+    icon: Sparkles,
+    title: { key: 'featureAssistantTitle', def: 'AIアシスタント' },
+    desc: { key: 'featureAssistantDesc', def: 'チャットと音声で質問に答えるアシスタントがまもなく登場します。' },
+  },
+};
+
+/** Titles of the profile's sub-pages. */
+export const SUB_PAGE_TITLES: Record<string, { key: string; def: string }> = {
+  main: { key: 'pageMain', def: 'マイページ' },
+  notifications: { key: 'pageNotifications', def: 'お知らせ' },
+  settings: { key: 'pageSettings', def: '設定' },
+  support: { key: 'pageSupport', def: 'サポート' },
+  assist_showcase: { key: 'pageAssistShowcase', def: 'AIアシスタント' },
+  about: { key: 'pageAbout', def: 'Zelvoについて' },
+  my_ads: { key: 'pageMyAds', def: '求人の管理' },
+  personalInfo: { key: 'pagePersonalInfo', def: '個人情報' },
+  applications: { key: 'pageApplications', def: '応募状況' },
+  saved_items: { key: 'pageSavedItems', def: '保存した求人' },
+  my_shoukai: { key: 'pageMyShoukai', def: '紹介プログラム' },
+  employees: { key: 'pageEmployees', def: '従業員' },
+  tips_guide: { key: 'pageTipsGuide', def: 'お役立ちガイド' },
+  schedule_notes: { key: 'pageScheduleNotes', def: 'スケジュール' },
+  resume: { key: 'pageResume', def: '履歴書' },
+  resume_builder: { key: 'pageResumeBuilder', def: '履歴書をつくる' },
+  verified_agencies: { key: 'pageVerifiedAgencies', def: '認定エージェンシー' },
+  agency_workspace: { key: 'pageAgencyWorkspace', def: 'エージェンシー管理' },
+  agency_pool: { key: 'pageAgencyPool', def: '候補者プール' },
+  agency_jobs: { key: 'pageAgencyJobs', def: '紹介先の求人' },
+  agency_pitches: { key: 'pageAgencyPitches', def: '提案' },
+  agency_rso: { key: 'pageAgencyRso', def: '登録支援業務' },
+};

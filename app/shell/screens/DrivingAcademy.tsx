@@ -1,0 +1,22 @@
+import { useEffect, useRef } from 'react';
+import { Search } from 'lucide-react';
+import { useT } from '../../i18n';
+import { ComingSoonPanel } from '../ComingSoon';
+import type { ListingRequest } from '../ShellRoot';
+
+export default function DrivingAcademy({ searchText, listingRequest, scrollToTopTrigger }: { searchText: string; listingRequest: ListingRequest | null; scrollToTopTrigger: number }) {
+  const { t } = useT();
+  const ref = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (scrollToTopTrigger > 0) ref.current?.closest('.main-area')?.scrollTo({ top: 0, behavior: 'smooth' });
+  }, [scrollToTopTrigger]);
+  return (
+    <div ref={ref} className="tab-screen" data-screen="academy" data-search={searchText}
+      data-requested-listing={listingRequest ? `${listingRequest.type}:${listingRequest.id}` : undefined}>
+      <ComingSoonPanel feature="academy">
+        {listingRequest && <p className="request-chip">{t('requestedSchool', '教習所 #{{id}} はここで開きます', { id: listingRequest.id })}</p>}
+        {searchText && <p className="request-chip"><Search size={14} aria-hidden="true" /> {t('requestedSearch', '「{{query}}」の検索結果はここに表示されます', { query: searchText })}</p>}
+      </ComingSoonPanel>
+    </div>
+  );
+}
