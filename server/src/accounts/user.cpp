@@ -1,0 +1,145 @@
+#include "accounts/user.hpp"
+
+#include "util/clock.hpp"
+
+namespace zelvo::server::accounts {
+
+const char* const kUserColumns =
+    "u.id, u.email, u.password_hash, u.role, u.company_type, u.full_name, u.company_name, u.phone, u.avatar, "
+    "u.profile_data, u.agency_profile, u.consents, u.verification_status, u.verification_requested_at, "
+    "u.verification_decided_at, u.license, u.status, u.suspended_until, u.suspension_reason, u.delete_at, "
+    "u.delete_reason, u.created_at";
+
+namespace {
+nlohmann::json parseOr(const store::Row& r, std::size_t i, nlohmann::json fallback) {
+  if (r.isNull(i)) return fallback;
+  auto j = nlohmann::json::parse(r.text(i), nullptr, false);
+  return j.is_discarded() ? fallback : j;
+}
+
+std::string dumpOrNull(const nlohmann::json& j) { return j.dump(); }
+}  // namespace
+
+User userFromRow(const store::Row& r, std::size_t o) {
+  User u;
+  u.id = r.text(o + 0);
+  u.email = r.text(o + 1);
+  u.passwordHash = r.text(o + 2);
+  u.role = r.text(o + 3);
+  u.companyType = r.text(o + 4);
+  u.fullName = r.text(o + 5);
+  u.companyName = r.text(o + 6);
+  u.phone = r.text(o + 7);
+  u.avatar = r.text(o + 8);
+  u.profileData = parseOr(r, o + 9, nlohmann::json::object());
+  if (!u.profileData.is_object()) u.profileData = nlohmann::json::object();
+  u.agencyProfile = parseOr(r, o + 10, nullptr);
+  u.consents = parseOr(r, o + 11, nlohmann::json::object());
+  u.verificationStatus = r.text(o + 12);
+  u.verificationRequestedAt = r.optionalInteger(o + 13);
+  u.verificationDecidedAt = r.optionalInteger(o + 14);
+  u.license = parseOr(r, o + 15, nullptr);
+  u.status = r.text(o + 16);
+  u.suspendedUntil = r.optionalInteger(o + 17);
+  u.suspensionReason = r.text(o + 18);
+  u.deleteAt = r.optionalInteger(o + 19);
+  u.deleteReason = r.text(o + 20);
+  u.createdAt = r.integer(o + 21);
+  return u;
+}
+
+std::optional<User> findUserById(store::Connection& c, const std::string& id) {
+  auto r = c.exec(std::string("SELECT ") + kUserColumns + " FROM users u WHERE u.id = $1", {id});
+  if (r.empty()) return std::nullopt;
+  return userFromRow(r.rows[0]);
+}
+
+std::optional<User> findUserByEmail(store::Connection& c, const std::string& email) {
+  auto r = c.exec(std::string("SELECT ") + kUserColumns + " FROM users u WHERE u.email = $1", {email});
+  if (r.empty()) return std::nullopt;
+  return userFromRow(r.rows[0]);
+}
+
+namespace {
+store::SqlValue optionalValue(const std::optional<std::int64_t>& v) {
+  if (v) return *v;
+  return nullptr;
+}
+store::SqlValue jsonOrNull(const nlohmann::json& j) {
+  if (j.is_null()) return nullptr;
+  return j.dump();
+}
+}  // namespace
+
+void insertUser(store::Connection& c, const User& u) {
+  const auto now = nowMs();
+  c.exec(
+      "INSERT INTO users (id, email, password_hash, role, company_type, full_name, company_name, phone, avatar, "
+      "profile_data, agency_profile, consents, verification_status, created_at, updated_at) "
+      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $14)",
+      {u.id, u.email, u.passwordHash, u.role, u.companyType.empty() ? store::SqlValue(nullptr) : u.companyType,
+       u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
+       dumpOrNull(u.consents), u.verificationStatus, now});
+}
+
+void saveUser(store::Connection& c, const User& u) {
+  c.exec(
+      "UPDATE users SET full_name = $2, company_name = $3, phone = $4, avatar = $5, profile_data = $6, "
+      "agency_profile = $7, verification_status = $8, verification_requested_at = $9, "
+      "verification_decided_at = $10, license = $11, delete_at = $12, delete_reason = $13, updated_at = $14, "
+      "password_hash = $15 WHERE id = $1",
+      {u.id, u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
+       u.verificationStatus, optionalValue(u.verificationRequestedAt), optionalValue(u.verificationDecidedAt),
+       jsonOrNull(u.license), optionalValue(u.deleteAt),
+       u.deleteReason.empty() ? store::SqlValue(nullptr) : u.deleteReason, nowMs(), u.passwordHash});
+}
+
+std::vector<std::string> missingVerificationFields(const User& u) {
+  auto has = [&](std::initializer_list<const char*> keys) {
+    for (auto k : keys) {
+      if (u.profileData.contains(k) && u.profileData[k].is_string() && !u.profileData[k].get<std::string>().empty())
+        return true;
+    }
+    return false;
+  };
+  std::vector<std::string> missing;
+  if (!has({"corporateNumber"})) missing.push_back("corporateNumber");
+  if (u.companyName.empty() && !has({"companyName"})) missing.push_back("companyName");
+  if (!has({"companyAddress", "address"})) missing.push_back("address");
+  if (u.phone.empty() && !has({"companyPhone", "phone"})) missing.push_back("phone");
+  return missing;
+}
+
+nlohmann::json verificationJson(const User& u) {
+  const auto missing = missingVerificationFields(u);
+  nlohmann::json v = {{"status", u.verificationStatus}, {"eligible", missing.empty()}, {"missing", missing}};
+  v["requestedAt"] = u.verificationRequestedAt ? nlohmann::json(isoTime(*u.verificationRequestedAt)) : nullptr;
+  return v;
+}
+
+nlohmann::json userJson(const User& u) {
+  nlohmann::json profile = u.profileData;
+  profile["userId"] = u.id;
+  profile["email"] = u.email;
+  profile["isEmailVerified"] = true;
+  if (u.role == "company") profile["companyType"] = u.companyType.empty() ? "logistics" : u.companyType;
+  nlohmann::json j = {
+      {"id", u.id},
+      {"email", u.email},
+      {"fullName", u.fullName},
+      {"companyName", u.companyName},
+      {"role", u.role},
+      {"phone", u.phone},
+      {"avatar", u.avatar},
+      {"isEmailVerified", true},
+      {"profileData", profile},
+      {"verification", verificationJson(u)},
+      {"createdAt", isoTime(u.createdAt)},
+  };
+  if (u.role == "company") j["companyType"] = profile["companyType"];
+  if (u.role == "agency") j["agencyProfile"] = u.agencyProfile.is_object() ? u.agencyProfile : nlohmann::json::object();
+  if (u.deleteAt) j["deletion"] = {{"deleteAt", isoTime(*u.deleteAt)}, {"reason", u.deleteReason}};
+  return j;
+}
+
+}  // namespace zelvo::server::accounts

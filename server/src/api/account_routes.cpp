@@ -1,0 +1,253 @@
+// The signed-in user's own record: profile, company verification, licence, deletion, sessions.
+#include "accounts/auth.hpp"
+#include "accounts/profile_fields.hpp"
+#include "accounts/registration_rules.hpp"
+#include "api/request_helpers.hpp"
+#include "app/application.hpp"
+#include "util/clock.hpp"
+#include "util/crypto.hpp"
+
+namespace zelvo::server {
+
+using accounts::Principal;
+using accounts::User;
+using http::Request;
+using http::Response;
+using nlohmann::json;
+namespace rules = zelvo::accounts;
+
+namespace {
+
+constexpr std::int64_t kDeletionGraceMs = 30LL * 24 * 3600 * 1000;
+constexpr std::int64_t kVerificationCooldownMs = 24LL * 3600 * 1000;
+constexpr std::size_t kMaxLicensePhotoBytes = 2 * 1024 * 1024;
+
+using AuthedHandler = Response (*)(Context&, Request&, Principal&);
+
+std::string textIn(const json& obj, const char* key) {
+  if (obj.is_object() && obj.contains(key) && obj[key].is_string()) return obj[key];
+  return "";
+}
+
+Response userAnswer(const User& u) { return Response::json(200, {{"success", true}, {"user", accounts::userJson(u)}}); }
+
+Response getMe(Context&, Request&, Principal& p) { return userAnswer(p.user); }
+
+// Applies the whitelisted changes; role, e-mail, id and every verification flag stay as they are.
+Response patchMe(Context& ctx, Request& req, Principal& p) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  User u = p.user;
+  const std::string oldCorp = textIn(u.profileData, "corporateNumber");
+  const json oldAgency = u.agencyProfile;
+
+  json profileChanges = json::object();
+  for (auto it = body.begin(); it != body.end(); ++it)
+    if (it.key() != "profileData" && accounts::isProfileField(it.key())) profileChanges[it.key()] = *it;
+  if (body.contains("profileData") && body["profileData"].is_object())
+    for (auto it = body["profileData"].begin(); it != body["profileData"].end(); ++it) profileChanges[it.key()] = *it;
+  if (!accounts::mergeProfileFields(u.profileData, profileChanges, failure)) return failure;
+
+  if (profileChanges.contains("fullName") && profileChanges["fullName"].is_string())
+    u.fullName = profileChanges["fullName"].get<std::string>().substr(0, 120);
+  if (profileChanges.contains("companyName") && profileChanges["companyName"].is_string())
+    u.companyName = profileChanges["companyName"].get<std::string>().substr(0, 200);
+  if (profileChanges.contains("phone") && profileChanges["phone"].is_string())
+    u.phone = profileChanges["phone"].get<std::string>().substr(0, 40);
+  if (u.profileData.contains("avatar") && u.profileData["avatar"].is_string()) u.avatar = u.profileData["avatar"];
+  else if (profileChanges.contains("avatar") && profileChanges["avatar"].is_null()) u.avatar.clear();
+
+  if (u.role == "agency" && body.contains("agencyProfile") && body["agencyProfile"].is_object())
+    accounts::mergeAgencyFields(u.agencyProfile, body["agencyProfile"]);
+
+  // A new corporate, permit or RSO number has to be checked again by the operator.
+  const std::string newCorp = textIn(u.profileData, "corporateNumber");
+  bool identityChanged = false;
+  if (newCorp != oldCorp) {
+    if (!newCorp.empty()) {
+      auto digits = rules::normalizeCorporateNumber(newCorp);
+      if (!digits || !rules::isValidCorporateNumber(*digits))
+        return Response::error(422, "CORPORATE_NUMBER_INVALID",
+                               "Invalid 13-digit Japanese Corporate Number checksum. Please enter a valid 13-digit number.");
+      u.profileData["corporateNumber"] = *digits;
+    }
+    identityChanged = textIn(u.profileData, "corporateNumber") != oldCorp;
+  }
+  if (u.role == "agency" && u.agencyProfile.is_object()) {
+    const std::string permit = textIn(u.agencyProfile, "mhlwPermitNumber");
+    const std::string rso = textIn(u.agencyProfile, "isaRsoNumber");
+    if (permit != textIn(oldAgency, "mhlwPermitNumber")) {
+      if (!permit.empty() && !rules::isValidPlacementPermit(permit))
+        return Response::error(422, "PERMIT_NUMBER_INVALID", "The placement permit number must look like 13-ユ-123456.");
+      if (!permit.empty()) u.agencyProfile["mhlwPermitNumber"] = rules::normalizePermitText(permit);
+      identityChanged = true;
+    }
+    if (rso != textIn(oldAgency, "isaRsoNumber")) {
+      if (!rso.empty() && !rules::isValidRsoNumber(rso))
+        return Response::error(422, "RSO_NUMBER_INVALID", "The support organisation number must look like 19登-123456.");
+      if (!rso.empty()) u.agencyProfile["isaRsoNumber"] = rules::normalizePermitText(rso);
+      identityChanged = true;
+    }
+    if (identityChanged) {
+      u.agencyProfile["verifiedByAdmin"] = false;
+      u.agencyProfile["verificationStatus"] = "pending";
+      u.agencyProfile["corpNumber"] = u.profileData.value("corporateNumber", "");
+    }
+  }
+  if (identityChanged && u.role != "driver") {
+    u.profileData["isContractVerified"] = false;
+    if (u.verificationStatus == "verified" || u.verificationStatus == "pending") {
+      u.verificationStatus = "pending";
+      u.verificationRequestedAt = nowMs();
+    }
+  }
+  if (u.profileData.dump().size() > 1'500'000)
+    return Response::error(413, "PAYLOAD_TOO_LARGE", "The profile is too large.");
+  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
+  return userAnswer(u);
+}
+
+Response getVerification(Context&, Request&, Principal& p) {
+  if (p.user.role == "driver") return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
+  return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(p.user)}});
+}
+
+Response requestVerification(Context& ctx, Request&, Principal& p) {
+  User u = p.user;
+  if (u.role == "driver") return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
+  if (u.verificationStatus == "verified") return Response::error(409, "ALREADY_VERIFIED", "This account is already verified.");
+  if (u.verificationStatus == "pending") return Response::error(409, "ALREADY_PENDING", "A verification request is already waiting.");
+  const auto now = nowMs();
+  if (u.verificationStatus == "rejected" && u.verificationDecidedAt && now - *u.verificationDecidedAt < kVerificationCooldownMs)
+    return Response::error(429, "COOLDOWN", "Please wait before asking again.",
+                           {{"retryAt", isoTime(*u.verificationDecidedAt + kVerificationCooldownMs)}});
+  const auto missing = accounts::missingVerificationFields(u);
+  if (!missing.empty())
+    return Response::error(422, "NOT_ELIGIBLE", "Some company details are missing.", {{"missing", missing}});
+  u.verificationStatus = "pending";
+  u.verificationRequestedAt = now;
+  u.profileData["contractRequestedAt"] = isoTime(now);
+  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
+  return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(u)}, {"user", accounts::userJson(u)}});
+}
+
+json licenseJson(const User& u) {
+  json l = u.license.is_object() ? u.license : json::object();
+  l.erase("photo");
+  return l;
+}
+
+Response getLicense(Context&, Request&, Principal& p) {
+  if (!p.user.license.is_object()) return Response::error(404, "NO_LICENSE", "No licence has been submitted.");
+  return Response::json(200, {{"success", true}, {"license", licenseJson(p.user)}});
+}
+
+Response submitLicense(Context& ctx, Request& req, Principal& p) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  const std::string type = api::stringField(body, "type").substr(0, 60);
+  const std::string expiresAt = api::stringField(body, "expiresAt");
+  const std::string image = api::stringField(body, "image");
+  if (type.empty()) return Response::error(400, "VALIDATION_ERROR", "Choose the licence type.");
+  if (!rules::parseIsoDate(expiresAt)) return Response::error(400, "VALIDATION_ERROR", "Enter the expiry date as YYYY-MM-DD.");
+  constexpr std::string_view kPrefix = "data:image/jpeg;base64,";
+  if (image.rfind(kPrefix, 0) != 0) return Response::error(400, "VALIDATION_ERROR", "The photo must be a JPEG image.");
+  if ((image.size() - kPrefix.size()) / 4 * 3 > kMaxLicensePhotoBytes)
+    return Response::error(413, "PAYLOAD_TOO_LARGE", "The photo is too large (2 MB at most).");
+  std::string raw;
+  if (!crypto::base64Decode(std::string_view(image).substr(kPrefix.size()), raw) || raw.size() < 3 ||
+      static_cast<unsigned char>(raw[0]) != 0xFF || static_cast<unsigned char>(raw[1]) != 0xD8)
+    return Response::error(400, "VALIDATION_ERROR", "The photo must be a JPEG image.");
+  User u = p.user;
+  u.license = {{"type", type}, {"expiresAt", expiresAt}, {"status", "pending"}, {"note", ""}, {"submittedAt", isoTime(nowMs())}};
+  // The photo is kept apart from the record and removed once an operator has reviewed it.
+  ctx.db->run(
+      [&](store::Connection& c) {
+        accounts::saveUser(c, u);
+        c.exec("UPDATE users SET license_photo = $2 WHERE id = $1", {u.id, image});
+      },
+      false);
+  return Response::json(200, {{"success", true}, {"license", licenseJson(u)}, {"user", accounts::userJson(u)}});
+}
+
+Response requestDeletion(Context& ctx, Request& req, Principal& p) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  const std::string reason = api::stringField(body, "reason");
+  if (!reason.empty() && reason != "found_job" && reason != "fewer_notifications" && reason != "other_account" &&
+      reason != "temporary_break")
+    return Response::error(400, "VALIDATION_ERROR", "Unknown reason.");
+  User u = p.user;
+  if (!u.deleteAt) u.deleteAt = nowMs() + kDeletionGraceMs;
+  u.deleteReason = reason;
+  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
+  return userAnswer(u);
+}
+
+Response cancelDeletion(Context& ctx, Request&, Principal& p) {
+  User u = p.user;
+  u.deleteAt.reset();
+  u.deleteReason.clear();
+  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
+  return userAnswer(u);
+}
+
+Response listSessions(Context& ctx, Request&, Principal& p) {
+  store::Result r;
+  ctx.db->run(
+      [&](store::Connection& c) {
+        r = c.exec(
+            "SELECT id, device_id, platform, app_version, device_name, created_at, last_seen_at, refresh_expires_at "
+            "FROM sessions WHERE user_id = $1 AND revoked_at IS NULL AND refresh_expires_at > $2 "
+            "ORDER BY last_seen_at DESC",
+            {p.user.id, nowMs()});
+      },
+      false);
+  json sessions = json::array();
+  for (const auto& row : r.rows)
+    sessions.push_back({{"id", row.text(0)},
+                        {"deviceId", row.text(1)},
+                        {"platform", row.text(2)},
+                        {"appVersion", row.text(3)},
+                        {"deviceName", row.text(4)},
+                        {"createdAt", isoTime(row.integer(5))},
+                        {"lastSeenAt", isoTime(row.integer(6))},
+                        {"expiresAt", isoTime(row.integer(7))},
+                        {"current", row.text(0) == p.sessionId}});
+  return Response::json(200, {{"success", true}, {"sessions", sessions}, {"serverTime", isoTime(nowMs())}});
+}
+
+Response revokeSession(Context& ctx, Request& req, Principal& p) {
+  const auto r = ctx.db->exec(
+      "UPDATE sessions SET revoked_at = $3, revoke_code = 'SESSION_REVOKED' WHERE id = $1 AND user_id = $2 AND revoked_at IS NULL",
+      {req.params["id"], p.user.id, nowMs()});
+  if (r.affected == 0) return Response::error(404, "NOT_FOUND", "No such session.");
+  return Response::json(200, {{"success", true}});
+}
+
+}  // namespace
+
+void addAccountRoutes(http::Router& router, Context& ctx) {
+  auto authed = [&ctx](AuthedHandler fn) {
+    return [&ctx, fn](Request& req) -> Response {
+      auto auth = accounts::authenticate(ctx, req);
+      if (auto* refusal = std::get_if<Response>(&auth)) return *refusal;
+      return fn(ctx, req, std::get<Principal>(auth));
+    };
+  };
+  router.add("GET", "/api/auth/me", authed(getMe));
+  router.add("PATCH", "/api/auth/me", authed(patchMe));
+  router.add("GET", "/api/auth/me/verification", authed(getVerification));
+  router.add("POST", "/api/auth/me/verification", authed(requestVerification));
+  router.add("GET", "/api/auth/me/license", authed(getLicense));
+  router.add("POST", "/api/auth/me/license", authed(submitLicense));
+  router.add("POST", "/api/auth/me/delete-request", authed(requestDeletion));
+  router.add("POST", "/api/auth/me/delete-request/cancel", authed(cancelDeletion));
+  router.add("GET", "/api/auth/sessions", authed(listSessions));
+  router.add("DELETE", "/api/auth/sessions/:id", authed(revokeSession));
+}
+
+}  // namespace zelvo::server

@@ -1,0 +1,408 @@
+// Sign-in, registration, one-time codes, password reset, token renewal, sign-out, company notices.
+#include "accounts/auth.hpp"
+#include "accounts/otp.hpp"
+#include "accounts/profile_fields.hpp"
+#include "accounts/registration_rules.hpp"
+#include "api/request_helpers.hpp"
+#include "app/application.hpp"
+#include "util/clock.hpp"
+#include "util/crypto.hpp"
+
+namespace zelvo::server {
+
+using accounts::User;
+using api::limit;
+using api::stringField;
+using http::Request;
+using http::Response;
+using nlohmann::json;
+namespace rules = zelvo::accounts;
+
+namespace {
+
+struct RoleChoice {
+  std::string role, companyType;
+};
+
+// "school" is how older records said "company of type driving_school"; guests never exist here.
+std::optional<RoleChoice> parseRole(std::string role, std::string companyType) {
+  if (role == "school") {
+    role = "company";
+    companyType = "driving_school";
+  }
+  if (role == "company") {
+    if (companyType.empty()) companyType = "logistics";
+    if (companyType != "logistics" && companyType != "driving_school" && companyType != "auto_service")
+      return std::nullopt;
+    return RoleChoice{role, companyType};
+  }
+  if (role == "driver" || role == "agency") return RoleChoice{role, ""};
+  return std::nullopt;
+}
+
+const std::string& dummyPasswordHash(Context& ctx) {
+  // Verified against when the address is unknown, so a wrong address takes as long as a wrong password.
+  static const std::string hash = crypto::hashPassword(
+      crypto::randomHex(16),
+      ctx.config.fastPasswordHashing ? crypto::PasswordCost::Minimal : crypto::PasswordCost::Interactive);
+  return hash;
+}
+
+crypto::PasswordCost passwordCost(const Context& ctx) {
+  return ctx.config.fastPasswordHashing ? crypto::PasswordCost::Minimal : crypto::PasswordCost::Interactive;
+}
+
+Response signInAnswer(const json& tokens, const User& u) {
+  json body = tokens;
+  body["success"] = true;
+  body["user"] = accounts::userJson(u);
+  return Response::json(200, body);
+}
+
+std::string textIn(const json& obj, const char* key) {
+  if (obj.is_object() && obj.contains(key) && obj[key].is_string()) return obj[key];
+  return "";
+}
+
+bool isTrue(const json& obj, const char* key) {
+  return obj.is_object() && obj.contains(key) && obj[key].is_boolean() && obj[key].get<bool>();
+}
+
+struct EmailVerificationInvalid {};
+
+Response login(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  const std::string email = rules::canonicalEmail(stringField(body, "email"));
+  const std::string password = stringField(body, "password");
+  if (auto r = limit(ctx, "login-ip:" + api::clientAddress(ctx, req), 30, 300)) return *r;
+  if (auto r = limit(ctx, "login-email:" + email, 10, 300)) return *r;
+
+  std::optional<User> user;
+  ctx.db->run([&](store::Connection& c) { user = accounts::findUserByEmail(c, email); }, false);
+  const bool passwordOk = crypto::verifyPassword(user ? user->passwordHash : dummyPasswordHash(ctx), password);
+  if (!user || !passwordOk || password.empty())
+    return Response::error(401, "INVALID_CREDENTIALS", "The e-mail address or password is not correct.");
+  if (auto blocked = accounts::accountBlocked(*user, nowMs())) return *blocked;
+
+  const std::string wantedRole = stringField(body, "role");
+  if (!wantedRole.empty() && wantedRole != "guest") {
+    auto wanted = parseRole(wantedRole, stringField(body, "companyType"));
+    const std::string actualType = user->role == "company" ? (user->companyType.empty() ? "logistics" : user->companyType) : "";
+    bool mismatch = !wanted || wanted->role != user->role;
+    // Within companies only the driving-school distinction matters for which screens open.
+    if (!mismatch && user->role == "company")
+      mismatch = (wanted->companyType == "driving_school") != (actualType == "driving_school");
+    if (mismatch) {
+      json extra = {{"actualRole", user->role}};
+      extra["actualCompanyType"] = actualType.empty() ? json(nullptr) : json(actualType);
+      return Response::error(403, "ROLE_MISMATCH", "Selected role does not match account role", extra);
+    }
+  }
+  json tokens;
+  const auto device = accounts::deviceFrom(req, body);
+  ctx.db->transaction([&](store::Connection& c) { tokens = accounts::createSession(ctx, c, *user, device); });
+  return signInAnswer(tokens, *user);
+}
+
+// Registration field checks; the same rules the sign-up form applies.
+std::optional<Response> checkRegistration(const json& body, const RoleChoice& role, User& u) {
+  const json profileIn = body.contains("profileData") && body["profileData"].is_object() ? body["profileData"] : json::object();
+  Response failure;
+  if (!accounts::mergeProfileFields(u.profileData, profileIn, failure)) return failure;
+
+  if (role.role == "driver") {
+    std::string birth = textIn(profileIn, "birthDate");
+    if (birth.empty()) birth = textIn(body, "birthDate");
+    if (!rules::isAcceptableBirthDate(birth, rules::tokyoDate(nowSec())))
+      return Response::error(400, "INVALID_BIRTH_DATE",
+                             "Please enter a valid date of birth (age must be between 16 and 100).");
+    u.profileData["birthDate"] = birth;
+  }
+  if (role.role == "company" || role.role == "agency") {
+    std::string corp = textIn(profileIn, "corporateNumber");
+    const json agencyIn = body.contains("agencyProfile") && body["agencyProfile"].is_object() ? body["agencyProfile"] : json::object();
+    if (corp.empty()) corp = textIn(agencyIn, "corpNumber");
+    if (!corp.empty() || role.role == "agency") {
+      auto digits = rules::normalizeCorporateNumber(corp);
+      if (!digits || !rules::isValidCorporateNumber(*digits))
+        return Response::error(400, "CORPORATE_NUMBER_INVALID",
+                               "Invalid 13-digit Japanese Corporate Number checksum. Please enter a valid 13-digit number.");
+      u.profileData["corporateNumber"] = *digits;
+    }
+    if (role.role == "agency") {
+      json agency = json::object();
+      accounts::mergeAgencyFields(agency, agencyIn);
+      agency["corpNumber"] = u.profileData["corporateNumber"];
+      std::vector<std::string> kinds;
+      if (agency.contains("agencySubTypes") && agency["agencySubTypes"].is_array())
+        for (const auto& k : agency["agencySubTypes"])
+          if (k.is_string() && (k == "placement" || k == "rso")) kinds.push_back(k);
+      if (kinds.empty())
+        return Response::error(400, "AGENCY_TYPE_REQUIRED", "Choose at least one licence category (placement or RSO).");
+      agency["agencySubTypes"] = kinds;
+      for (const auto& kind : kinds) {
+        if (kind == "placement") {
+          if (!rules::isValidPlacementPermit(textIn(agency, "mhlwPermitNumber")))
+            return Response::error(400, "PERMIT_NUMBER_INVALID", "The placement permit number must look like 13-ユ-123456.");
+          agency["mhlwPermitNumber"] = rules::normalizePermitText(textIn(agency, "mhlwPermitNumber"));
+          if (!rules::parseIsoDate(textIn(agency, "mhlwPermitValidUntil")))
+            return Response::error(400, "PERMIT_EXPIRY_INVALID", "Enter the permit's expiry date (YYYY-MM-DD).");
+        } else {
+          if (!rules::isValidRsoNumber(textIn(agency, "isaRsoNumber")))
+            return Response::error(400, "RSO_NUMBER_INVALID", "The support organisation number must look like 19登-123456.");
+          agency["isaRsoNumber"] = rules::normalizePermitText(textIn(agency, "isaRsoNumber"));
+          if (!agency.contains("supportedLanguages") || !agency["supportedLanguages"].is_array() ||
+              agency["supportedLanguages"].empty())
+            return Response::error(400, "SUPPORTED_LANGUAGES_REQUIRED", "Choose at least one supported language.");
+        }
+      }
+      // Verification is the operator's decision, never the applicant's.
+      agency["verifiedByAdmin"] = false;
+      agency["verificationStatus"] = "pending";
+      u.agencyProfile = agency;
+    }
+    u.profileData["isContractVerified"] = false;
+  }
+  return std::nullopt;
+}
+
+Response registerAccount(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (ctx.content->maintenance())
+    return Response::error(503, "MAINTENANCE_MODE", "Registration is paused for maintenance. Please try again later.");
+  if (auto r = limit(ctx, "register-ip:" + api::clientAddress(ctx, req), 30, 3600)) return *r;
+
+  User u;
+  u.email = rules::canonicalEmail(stringField(body, "email"));
+  if (!rules::isPlausibleEmail(u.email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
+  const std::string password = stringField(body, "password");
+  if (!rules::isAcceptablePasswordLength(password))
+    return Response::error(400, "WEAK_PASSWORD", "Password must be between 8 and 128 characters long.");
+  std::string companyType = stringField(body, "companyType");
+  if (companyType.empty() && body.contains("profileData")) companyType = textIn(body["profileData"], "companyType");
+  auto role = parseRole(stringField(body, "role"), companyType);
+  if (!role) return Response::error(400, "INVALID_ROLE", "Choose driver, company or agency.");
+  const json consentsIn = body.contains("consents") ? body["consents"] : json::object();
+  if (!isTrue(consentsIn, "terms") || !isTrue(consentsIn, "privacy"))
+    return Response::error(400, "CONSENT_REQUIRED", "Please accept the terms of use and the privacy policy.");
+  const std::string verificationToken = stringField(body, "verificationToken");
+  if (verificationToken.empty())
+    return Response::error(400, "EMAIL_NOT_VERIFIED", "Please verify your email address with the 6-digit code first.");
+
+  u.role = role->role;
+  u.companyType = role->companyType;
+  if (auto refused = checkRegistration(body, *role, u)) return *refused;
+  u.fullName = stringField(body, "fullName").substr(0, 120);
+  u.phone = stringField(body, "phone").substr(0, 40);
+  u.companyName = textIn(body, "companyName");
+  if (u.companyName.empty()) u.companyName = textIn(u.profileData, "companyName");
+  if (u.companyName.empty() && u.role != "driver") u.companyName = u.fullName;
+  u.companyName = u.companyName.substr(0, 200);
+  if (u.profileData.contains("avatar") && u.profileData["avatar"].is_string()) u.avatar = u.profileData["avatar"];
+  if (u.fullName.empty()) u.fullName = u.role == "driver" ? textIn(u.profileData, "fullName") : u.companyName;
+  u.consents = {{"terms", true},
+                {"privacy", true},
+                {"labor", isTrue(consentsIn, "labor")},
+                {"visa", isTrue(consentsIn, "visa")},
+                {"marketing", isTrue(consentsIn, "marketing")},
+                {"version", textIn(consentsIn, "version")},
+                {"acceptedAt", isoTime(nowMs())}};
+  u.id = "usr_" + crypto::randomHex(12);
+  u.createdAt = nowMs();
+
+  bool exists = false;
+  ctx.db->run([&](store::Connection& c) { exists = accounts::findUserByEmail(c, u.email).has_value(); }, false);
+  if (exists)
+    return Response::error(409, "EMAIL_EXISTS", "An account with this email already exists.");
+  u.passwordHash = crypto::hashPassword(password, passwordCost(ctx));
+
+  json tokens;
+  try {
+    ctx.db->transaction([&](store::Connection& c) {
+      if (!accounts::consumeEmailToken(ctx, c, verificationToken, u.email)) throw EmailVerificationInvalid{};
+      accounts::insertUser(c, u);
+      tokens = accounts::createSession(ctx, c, u, accounts::deviceFrom(req, body));
+    });
+  } catch (const EmailVerificationInvalid&) {
+    return Response::error(400, "EMAIL_VERIFICATION_INVALID",
+                           "The e-mail verification has expired or belongs to another address. Please verify again.");
+  } catch (const store::UniqueViolation&) {
+    return Response::error(409, "EMAIL_EXISTS", "An account with this email already exists.");
+  }
+  return signInAnswer(tokens, u);
+}
+
+Response sendOtpRoute(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto r = limit(ctx, "otp-send-ip:" + api::clientAddress(ctx, req), 30, 600)) return *r;
+  const std::string email = rules::canonicalEmail(stringField(body, "email"));
+  if (!rules::isPlausibleEmail(email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
+  return accounts::sendOtp(ctx, email);
+}
+
+Response verifyOtpRoute(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  const std::string email = rules::canonicalEmail(stringField(body, "email"));
+  if (auto r = limit(ctx, "otp-verify-ip:" + api::clientAddress(ctx, req), 60, 600)) return *r;
+  if (auto r = limit(ctx, "otp-verify-email:" + email, 30, 600)) return *r;
+  auto code = accounts::normaliseOtpCode(stringField(body, "code"));
+  if (!code) return Response::error(400, "OTP_FORMAT", "Enter the 6-digit code.");
+  auto checked = accounts::checkOtp(ctx, email, *code, stringField(body, "session_id"));
+  if (auto* refusal = std::get_if<Response>(&checked)) return *refusal;
+  const auto token = accounts::issueEmailToken(ctx, email, std::get<std::string>(checked));
+  // One token serves both registration and password recovery (the request carries no purpose).
+  return Response::json(200, {{"success", true},
+                              {"verified", true},
+                              {"verificationToken", token},
+                              {"resetToken", token},
+                              {"expiresInSec", accounts::kEmailTokenLifetimeSec}});
+}
+
+Response checkEmail(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto r = limit(ctx, "check-email-ip:" + api::clientAddress(ctx, req), 30, 60)) return *r;
+  const std::string email = rules::canonicalEmail(stringField(body, "email"));
+  if (!rules::isPlausibleEmail(email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
+  bool exists = false;
+  ctx.db->run([&](store::Connection& c) { exists = accounts::findUserByEmail(c, email).has_value(); }, false);
+  return Response::json(200, {{"success", true}, {"exists", exists}});
+}
+
+Response resetPassword(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto r = limit(ctx, "reset-ip:" + api::clientAddress(ctx, req), 20, 600)) return *r;
+  const std::string email = rules::canonicalEmail(stringField(body, "email"));
+  const std::string newPassword = stringField(body, "newPassword");
+  if (!rules::isAcceptablePasswordLength(newPassword))
+    return Response::error(400, "WEAK_PASSWORD", "New password must be between 8 and 128 characters long.");
+  std::optional<User> user;
+  ctx.db->run([&](store::Connection& c) { user = accounts::findUserByEmail(c, email); }, false);
+  if (!user) return Response::error(404, "USER_NOT_FOUND", "No account uses this e-mail address.");
+
+  const std::string resetToken = stringField(body, "resetToken");
+  if (resetToken.empty()) {
+    std::string code = stringField(body, "otpCode");
+    if (code.empty()) code = stringField(body, "code");
+    auto digits = accounts::normaliseOtpCode(code);
+    if (!digits) return Response::error(400, "OTP_FORMAT", "Enter the 6-digit code.");
+    auto checked = accounts::checkOtp(ctx, email, *digits, stringField(body, "session_id"));
+    if (auto* refusal = std::get_if<Response>(&checked)) return *refusal;
+  }
+  user->passwordHash = crypto::hashPassword(newPassword, passwordCost(ctx));
+  bool tokenOk = true;
+  ctx.db->transaction([&](store::Connection& c) {
+    if (!resetToken.empty() && !accounts::consumeEmailToken(ctx, c, resetToken, email)) {
+      tokenOk = false;
+      return;
+    }
+    c.exec("UPDATE users SET password_hash = $2, updated_at = $3 WHERE id = $1", {user->id, user->passwordHash, nowMs()});
+    // Whoever knew the old password is signed out everywhere.
+    c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = 'SESSION_REVOKED' WHERE user_id = $1 AND revoked_at IS NULL",
+           {user->id, nowMs()});
+  });
+  if (!tokenOk) return Response::error(400, "OTP_EXPIRED", "The reset code has expired. Please ask for a new one.");
+  return Response::json(200, {{"success", true}});
+}
+
+Response refresh(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  const std::string token = body.contains("refreshToken") && body["refreshToken"].is_string() ? body["refreshToken"].get<std::string>() : "";
+  if (token.empty() || token.size() > 512)
+    return Response::error(401, "INVALID_REFRESH_TOKEN", "A refresh token is required.");
+  auto outcome = accounts::refreshSession(ctx, token, accounts::deviceFrom(req, body));
+  if (auto* refusal = std::get_if<Response>(&outcome)) return *refusal;
+  return Response::json(200, std::get<json>(outcome));
+}
+
+Response logout(Context& ctx, Request& req) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (body.contains("refreshToken") && body["refreshToken"].is_string()) {
+    const std::string token = body["refreshToken"];
+    if (!token.empty() && token.size() <= 512) accounts::revokeByRefreshToken(ctx, token);
+  }
+  return Response::json(200, {{"success", true}});
+}
+
+// Mails a company or an applicant about an application or a listing. Only addresses that belong to
+// accounts on this server are mailed, so the endpoint cannot be used to send mail to arbitrary people.
+Response notifyCompany(Context& ctx, Request& req) {
+  auto auth = accounts::authenticate(ctx, req);
+  if (auto* refusal = std::get_if<Response>(&auth)) return *refusal;
+  const auto& me = std::get<accounts::Principal>(auth).user;
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto r = limit(ctx, "notify:" + me.id, 30, 3600)) return *r;
+  const std::string type = stringField(body, "type");
+  const std::string jobTitle = stringField(body, "jobTitle").substr(0, 120);
+  const std::string applicantName = stringField(body, "applicantName").substr(0, 80);
+
+  std::string to, subject, text;
+  std::optional<User> recipient;
+  auto lookup = [&](const std::string& email) {
+    ctx.db->run([&](store::Connection& c) { recipient = accounts::findUserByEmail(c, rules::canonicalEmail(email)); }, false);
+  };
+  if (type == "new_application") {
+    lookup(stringField(body, "companyEmail"));
+    if (recipient && (recipient->role == "company" || recipient->role == "agency")) {
+      subject = "新しい応募 / New application: " + jobTitle;
+      text = applicantName + " さんから「" + jobTitle + "」に応募がありました。\n" + applicantName +
+             " applied for \"" + jobTitle + "\". Open Zelvo to review the application.\n";
+    }
+  } else if (type == "application_status_update") {
+    if (me.role == "company" || me.role == "agency") {
+      lookup(stringField(body, "applicantEmail"));
+      const std::string status = stringField(body, "status").substr(0, 40);
+      const std::string companyName = me.companyName.empty() ? me.fullName : me.companyName;
+      if (recipient) {
+        subject = "応募状況の更新 / Application update: " + jobTitle;
+        text = companyName + " が「" + jobTitle + "」への応募の状況を更新しました: " + status + "\n" + companyName +
+               " updated your application for \"" + jobTitle + "\": " + status + "\n";
+      }
+    }
+  } else if (type == "job_published") {
+    if (rules::canonicalEmail(stringField(body, "companyEmail")) == me.email) {
+      recipient = me;
+      subject = "求人を公開しました / Listing published: " + jobTitle;
+      text = "「" + jobTitle + "」を公開しました。\nYour listing \"" + jobTitle + "\" is now published.\n";
+    }
+  } else {
+    return Response::error(400, "INVALID_TYPE", "Unknown notification type.");
+  }
+  bool sent = false;
+  if (recipient && !subject.empty()) sent = ctx.mail->send({recipient->email, subject, text});
+  return Response::json(200, {{"success", true}, {"sent", sent}});
+}
+
+}  // namespace
+
+void addAuthRoutes(http::Router& router, Context& ctx) {
+  auto bind = [&ctx](Response (*fn)(Context&, Request&)) { return [&ctx, fn](Request& r) { return fn(ctx, r); }; };
+  router.add("POST", "/api/auth/login", bind(login));
+  router.add("POST", "/api/auth/register", bind(registerAccount));
+  router.add("POST", "/api/auth/send-otp", bind(sendOtpRoute));
+  router.add("POST", "/api/auth/verify-otp", bind(verifyOtpRoute));
+  router.add("POST", "/api/auth/check-email", bind(checkEmail));
+  router.add("POST", "/api/auth/reset-password", bind(resetPassword));
+  router.add("POST", "/api/auth/refresh", bind(refresh));
+  router.add("POST", "/api/auth/logout", bind(logout));
+  router.add("POST", "/api/auth/notify-company", bind(notifyCompany));
+}
+
+}  // namespace zelvo::server

@@ -1,0 +1,21 @@
+#pragma once
+// Small helpers the route files share: reading typed fields and the client's address.
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/context.hpp"
+#include "http/message.hpp"
+
+namespace zelvo::server::api {
+
+// The string at `key`, "" when missing; a non-string value throws json::type_error (-> 400).
+std::string stringField(const nlohmann::json& body, const char* key);
+
+// The client address for rate limits (X-Forwarded-For's first entry only behind a trusted proxy).
+std::string clientAddress(const Context& ctx, const http::Request& req);
+
+// 429 RATE_LIMITED when `key` exceeded `limit` hits per `windowSec`.
+std::optional<http::Response> limit(Context& ctx, const std::string& key, int limit, std::int64_t windowSec);
+
+}  // namespace zelvo::server::api

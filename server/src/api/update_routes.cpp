@@ -1,0 +1,26 @@
+// The desktop update feed: a manifest when a newer version exists for the platform, else 204.
+#include <filesystem>
+
+#include "app/application.hpp"
+#include "updates/update_feed.hpp"
+
+namespace zelvo::server {
+
+void addUpdateRoutes(http::Router& router, Context& ctx) {
+  router.add("GET", "/api/desktop-updates/:target/:arch/:version", [&ctx](http::Request& req) {
+    auto offer = updates::offerFor(ctx.config.releaseDir, req.params["target"], req.params["arch"], req.params["version"]);
+    if (!offer) return http::Response::noContent();
+    auto r = http::Response::json(200, *offer);
+    r.setHeader("Cache-Control", "no-cache");
+    return r;
+  });
+  router.add("GET", "/downloads/latest.json", [&ctx](http::Request&) {
+    auto manifest = updates::readManifest((std::filesystem::path(ctx.config.releaseDir) / "latest.json").string());
+    if (!manifest) return http::Response::noContent();
+    auto r = http::Response::json(200, *manifest);
+    r.setHeader("Cache-Control", "no-cache");
+    return r;
+  });
+}
+
+}  // namespace zelvo::server

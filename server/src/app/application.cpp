@@ -1,0 +1,150 @@
+#include "app/application.hpp"
+
+#include <chrono>
+#include <iostream>
+
+#include "accounts/auth.hpp"
+#include "util/clock.hpp"
+
+namespace zelvo::server {
+
+namespace {
+constexpr const char* kAllowedMethods = "GET, POST, PUT, PATCH, DELETE, OPTIONS";
+constexpr const char* kAllowedHeaders =
+    "Authorization, Content-Type, Accept, X-Zelvo-Device-Id, X-Zelvo-Platform, X-Zelvo-App-Version, "
+    "X-Zelvo-Session-Id, X-Original-Filename";
+constexpr const char* kExposedHeaders =
+    "Retry-After, RateLimit-Reset, X-RateLimit-Reset, x-zelvo-voice-provider, x-zelvo-voice-name";
+
+bool isWriteMethod(std::string_view m) { return m != "GET" && m != "HEAD" && m != "OPTIONS"; }
+
+// Requested headers are allowed when each is a standard one or one of ours (X-Zelvo-*).
+bool requestedHeadersAllowed(std::string_view list) {
+  std::size_t i = 0;
+  while (i < list.size()) {
+    auto end = list.find(',', i);
+    if (end == std::string_view::npos) end = list.size();
+    auto item = list.substr(i, end - i);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    std::string lower(item);
+    for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool ok = lower.empty() || lower == "authorization" || lower == "content-type" || lower == "accept" ||
+                    lower == "x-original-filename" || lower.rfind("x-zelvo-", 0) == 0;
+    if (!ok) return false;
+    i = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+AccessLog::AccessLog(const std::string& destination) {
+  if (destination == "off" || destination.empty()) return;
+  if (destination == "-") {
+    out_ = stderr;
+    return;
+  }
+  out_ = std::fopen(destination.c_str(), "a");
+  owned_ = out_ != nullptr;
+  if (!out_) std::cerr << "cannot open access log " << destination << "; logging to standard error\n", out_ = stderr;
+}
+
+AccessLog::~AccessLog() {
+  if (owned_) std::fclose(out_);
+}
+
+void AccessLog::write(const http::Request& req, const http::Response& res, double millis) {
+  if (!out_) return;
+  // The path may hold an id but never a credential: tokens travel in headers and bodies only, and the
+  // query string is left out because a link could carry one.
+  std::string path = req.path.substr(0, 200);
+  for (auto& c : path)
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  std::lock_guard lock(mutex_);
+  std::fprintf(out_, "%s %s %s %s %d %zu %.1fms\n", isoTime(nowMs()).c_str(), req.remoteAddress.c_str(),
+               req.method.c_str(), path.c_str(), res.status, res.body.size(), millis);
+  std::fflush(out_);
+}
+
+Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
+  addContentRoutes(router_, ctx_);
+  addUpdateRoutes(router_, ctx_);
+  addAuthRoutes(router_, ctx_);
+  addAccountRoutes(router_, ctx_);
+}
+
+bool Application::originAllowed(std::string_view origin) const {
+  for (const auto& o : ctx_.config.allowedOrigins)
+    if (o == origin || o == "*") return true;
+  return false;
+}
+
+void Application::applyCors(const http::Request& req, http::Response& res) const {
+  const auto origin = req.header("origin");
+  if (origin.empty() || !originAllowed(origin)) return;
+  res.setHeader("Access-Control-Allow-Origin", std::string(origin));
+  res.setHeader("Vary", "Origin");
+  res.setHeader("Access-Control-Expose-Headers", kExposedHeaders);
+}
+
+http::Response Application::handle(http::Request& req) {
+  const auto start = std::chrono::steady_clock::now();
+  http::Response res = dispatch(req);
+  applyCors(req, res);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  log_.write(req, res, ms);
+  return res;
+}
+
+void Application::finishEarly(const http::Request& req, http::Response& res) {
+  applyCors(req, res);
+  log_.write(req, res, 0.0);
+}
+
+http::Response Application::dispatch(http::Request& req) {
+  // CORS preflight: answered for any known path, with our methods and headers for allowed origins.
+  if (req.method == "OPTIONS") {
+    http::Response res = http::Response::noContent();
+    const auto origin = req.header("origin");
+    if (!origin.empty() && originAllowed(origin) && requestedHeadersAllowed(req.header("access-control-request-headers"))) {
+      res.setHeader("Access-Control-Allow-Methods", kAllowedMethods);
+      res.setHeader("Access-Control-Allow-Headers", kAllowedHeaders);
+      res.setHeader("Access-Control-Max-Age", "600");
+    }
+    return res;
+  }
+  try {
+    // An administrator viewing someone's account may look but never change anything, whatever the path.
+    if (isWriteMethod(req.method)) {
+      if (auto refused = accounts::refuseImpersonatedWrite(ctx_, req)) return *refused;
+    }
+    const http::Handler* handler = nullptr;
+    switch (router_.match(req, &handler)) {
+      case http::Router::Match::NotFound:
+        return http::Response::error(404, "NOT_FOUND", "No such endpoint.");
+      case http::Router::Match::WrongMethod: {
+        auto res = http::Response::error(405, "METHOD_NOT_ALLOWED", "This method is not supported here.");
+        std::string allow;
+        for (const auto& m : router_.methodsFor(req.path)) allow += (allow.empty() ? "" : ", ") + m;
+        res.setHeader("Allow", allow);
+        return res;
+      }
+      case http::Router::Match::Found:
+        break;
+    }
+    return (*handler)(req);
+  } catch (const nlohmann::json::exception&) {
+    // A field of the wrong type reached a handler: the client's mistake, not ours.
+    return http::Response::error(400, "VALIDATION_ERROR", "A field has the wrong type.");
+  } catch (const store::DatabaseError& e) {
+    std::cerr << "storage error on " << req.method << " " << req.path << ": " << e.what() << "\n";
+    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
+    res.setHeader("Retry-After", "2");
+    return res;
+  } catch (const std::exception& e) {
+    std::cerr << "error on " << req.method << " " << req.path << ": " << e.what() << "\n";
+    return http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server.");
+  }
+}
+
+}  // namespace zelvo::server

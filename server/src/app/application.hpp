@@ -1,0 +1,50 @@
+#pragma once
+// The request pipeline in front of the routes: CORS, the read-only rule for impersonation tokens,
+// routing (404/405), turning stray exceptions into clean answers, and the access log.
+#include <cstdio>
+#include <mutex>
+
+#include "app/context.hpp"
+#include "http/router.hpp"
+
+namespace zelvo::server {
+
+class AccessLog {
+ public:
+  explicit AccessLog(const std::string& destination);
+  ~AccessLog();
+  // One line per request: time, client, method, path (never the query or any header), status, bytes, ms.
+  void write(const http::Request& req, const http::Response& res, double millis);
+
+ private:
+  std::FILE* out_ = nullptr;
+  bool owned_ = false;
+  std::mutex mutex_;
+};
+
+class Application {
+ public:
+  explicit Application(Context& ctx);
+  http::Response handle(http::Request& req);
+  // For answers made before a request could be read in full (413, 431, 400): CORS headers and log.
+  void finishEarly(const http::Request& req, http::Response& res);
+  const http::Router& router() const { return router_; }
+  Context& context() { return ctx_; }
+
+ private:
+  http::Response dispatch(http::Request& req);
+  void applyCors(const http::Request& req, http::Response& res) const;
+  bool originAllowed(std::string_view origin) const;
+
+  Context& ctx_;
+  http::Router router_;
+  AccessLog log_;
+};
+
+// Route registration, one function per area (each in its own file).
+void addAuthRoutes(http::Router& router, Context& ctx);
+void addAccountRoutes(http::Router& router, Context& ctx);
+void addContentRoutes(http::Router& router, Context& ctx);
+void addUpdateRoutes(http::Router& router, Context& ctx);
+
+}  // namespace zelvo::server

@@ -1,0 +1,46 @@
+#pragma once
+// Everything the server can be told, from flags first and the environment second, with defaults that
+// give a new user a working local backend without any set-up.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zelvo::server {
+
+struct ServerConfig {
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 8787;
+  std::string databaseUrl;   // default sqlite:<dataDir>/zelvo.db
+  std::string dataDir;       // default $XDG_DATA_HOME/zelvo or ~/.local/share/zelvo
+  std::string mailOutbox;    // default <dataDir>/outbox
+  std::string releaseDir;    // default <dataDir>/releases
+  std::string contentFile;   // default <dataDir>/config.json
+  std::string signingSecret; // default: read or created in <dataDir>/signing.key
+  std::string tlsCert, tlsKey;
+  std::string accessLog = "-";  // "-" standard error, "off", or a file path
+  std::vector<std::string> allowedOrigins{"zelvo-app://localhost", "http://zelvo.localhost",
+                                          "http://localhost:5173"};
+  std::size_t maxBodyBytes = 4 * 1024 * 1024;
+  std::int64_t accessTokenTtlSec = 30 * 60;
+  std::int64_t refreshTokenTtlSec = 60LL * 24 * 3600;
+  std::int64_t refreshGraceSec = 5;
+  int threads = 0;  // 0: one per core
+  bool trustProxy = false;  // take the client address from X-Forwarded-For (behind a load balancer)
+  bool fastPasswordHashing = false;  // lowest argon2id cost, for tests and benchmarks only
+};
+
+// Parses flags (argv after any subcommand) over the environment. Throws std::invalid_argument with a
+// message meant for the operator on unknown flags or bad values. Unconsumed positional words are
+// returned in `rest`.
+ServerConfig parseServerConfig(const std::vector<std::string>& args, std::vector<std::string>* rest = nullptr);
+
+// Fills the defaults that depend on the data directory and creates the directories.
+void resolveDirectories(ServerConfig& config);
+
+// The signing secret: the configured one, else the contents of <dataDir>/signing.key, else a new
+// 32-byte CSPRNG value written there with mode 0600.
+std::string loadOrCreateSigningSecret(const ServerConfig& config);
+
+std::string usageText();
+
+}  // namespace zelvo::server

@@ -1,0 +1,33 @@
+#pragma once
+// The network side: listens (plain or TLS), reads requests with keep-alive, hands them to the
+// application and writes the answers. One io_context run by a few threads; each connection is a
+// coroutine.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/application.hpp"
+
+namespace zelvo::server::http {
+
+class HttpServer {
+ public:
+  HttpServer(Application& app, const ServerConfig& config);
+  ~HttpServer();
+  // Binds and listens; throws with a readable message when the address is taken or invalid.
+  void listen();
+  // "http://HOST:PORT" (or https) with the port actually bound.
+  std::string url() const;
+  // Runs a background job every `interval` on the server's threads (first run right away).
+  void every(std::chrono::seconds interval, std::function<void()> job);
+  // Serves until SIGINT/SIGTERM or stop().
+  void run(int threads);
+  void stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zelvo::server::http
