@@ -66,17 +66,17 @@ void serveConnection(int fd, const Handler& handler) {
       sendAll(fd, serializeResponse({400, "Bad Request", {{"Content-Type", "text/plain"}}, "bad request"}, false, false));
       break;
     }
-    // Requests with a body are not part of this server's job; refuse rather than mis-frame the stream.
+    if (request.method != "GET" && request.method != "HEAD") {
+      sendAll(fd, serializeResponse({405, "Method Not Allowed", {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}}, "method not allowed"}, false, false));
+      break;
+    }
+    // A body on GET is not part of this server's job; refuse rather than mis-frame the stream.
     if (request.headers.count("content-length") || request.headers.count("transfer-encoding")) {
       sendAll(fd, serializeResponse({400, "Bad Request", {{"Content-Type", "text/plain"}}, "request bodies are not accepted"}, false, false));
       break;
     }
     const bool keepAlive = lower(request.headers["connection"]) != "close";
-    HttpResponse response;
-    if (request.method != "GET" && request.method != "HEAD")
-      response = {405, "Method Not Allowed", {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}}, "method not allowed"};
-    else
-      response = handler(request);
+    const HttpResponse response = handler(request);
     if (!sendAll(fd, serializeResponse(response, request.method == "HEAD", keepAlive)) || !keepAlive) break;
   }
   ::close(fd);

@@ -77,6 +77,8 @@ void GtkShell::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   webkit_uri_scheme_response_set_content_type(response, r.contentType.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // Headers given to the response replace the ones WebKit derives, so the type goes in here as well.
+  soup_message_headers_append(headers, "Content-Type", r.contentType.c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Origin", r.allowOrigin.c_str());
   if (r.securityPolicy) soup_message_headers_append(headers, "Content-Security-Policy", r.securityPolicy->c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership

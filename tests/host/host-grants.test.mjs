@@ -1,0 +1,89 @@
+// Command grants as a page of the real host meets them, and the process extension's restart.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { Host, waitUntil } from './harness.mjs';
+
+let host;
+let foreign;
+let foreignUrl;
+
+before(async () => {
+  foreign = createServer((req, res) => {
+    res.writeHead(200, { 'content-type': 'text/html' });
+    res.end('<!doctype html><title>elsewhere</title><p>not the app</p>');
+  });
+  await new Promise((r) => foreign.listen(0, '127.0.0.1', r));
+  foreignUrl = `http://127.0.0.1:${foreign.address().port}/`;
+  host = new Host();
+  await host.ready();
+});
+after(async () => {
+  await host.stop();
+  host.cleanup();
+  foreign.close();
+});
+
+// Runs invoke() in a page and reports how it settled.
+function invokeIn(window, command, args = {}) {
+  return host.eval(
+    `try { return { ok: true, value: await window.__ZELVO_IPC__.invoke(${JSON.stringify(command)}, ${JSON.stringify(args)}) }; }
+     catch (e) { return { ok: false, error: String(e && e.message || e) }; }`,
+    window,
+  );
+}
+
+test('granted commands answer; commands outside the list and out-of-scope URLs are refused', async () => {
+  assert.deepEqual(await invokeIn('main', 'plugin:app|version'), { ok: true, value: '1.3.0' });
+  assert.deepEqual(await invokeIn('main', 'plugin:app|name'), { ok: true, value: 'Zelvo' });
+  const refused = [
+    ['plugin:opener|open_url', { url: 'file:///etc/passwd' }],
+    ['plugin:opener|open_url', { url: 'javascript:alert(1)' }],
+    ['plugin:shell|execute', { program: 'sh' }],
+    ['plugin:process|exit', {}],
+    ['not-a-command', {}],
+  ];
+  for (const [command, args] of refused) {
+    const r = await invokeIn('main', command, args);
+    assert.equal(r.ok, false, `${command} ${JSON.stringify(args)} should be refused`);
+    assert.ok(r.error.length > 0);
+  }
+  const updater = await invokeIn('main', 'plugin:updater|check');
+  assert.equal(updater.ok, false);
+  assert.match(updater.error, /self-update is not available/);
+});
+
+test('restart from a window not labelled "main" is refused', async () => {
+  await host.request('open-window', { label: 'settings', url: 'zelvo-app://localhost/index.html' });
+  await host.ready('settings');
+  const r = await invokeIn('settings', 'plugin:process|restart');
+  assert.equal(r.ok, false);
+  assert.match(r.error, /window "settings"/);
+  assert.equal(host.events.filter((e) => e.event === 'started').length, 1);
+});
+
+test('a page not from the app origin gets no grant', async () => {
+  await host.request('navigate', { url: foreignUrl });
+  await host.waitForEvent((e) => e.event === 'load-finished' && e.window === 'main' && e.uri === foreignUrl, 'foreign page');
+  const r = await invokeIn('main', 'plugin:app|version');
+  assert.equal(r.ok, false);
+  assert.match(r.error, /outside the application/);
+  await host.request('navigate', { url: 'zelvo-app://localhost/index.html' });
+  await host.waitForEvent(
+    (e, i) => e.event === 'load-finished' && e.window === 'main' && e.uri === 'zelvo-app://localhost/index.html' &&
+      host.events.slice(0, i).some((p) => p.uri === foreignUrl),
+    'back on the app',
+  );
+});
+
+test('restart from the main window starts the program again and local storage survives it', async () => {
+  const token = `kept-${Date.now()}`;
+  await host.eval(`localStorage.setItem('zelvo_host_test', ${JSON.stringify(token)}); return true;`);
+  const loadsBefore = host.events.length;
+  host.eval(`await window.__ZELVO_IPC__.invoke('plugin:process|restart'); return 'not restarted';`).catch(() => {});
+  const started = await host.waitForEvent((e, i) => i >= loadsBefore && e.event === 'started', 'the restarted host');
+  assert.equal(started.pid, host.proc.pid, 'the same process image is replaced');
+  await host.waitForEvent((e, i) => i >= loadsBefore && e.event === 'load-finished' && e.window === 'main', 'start page after restart');
+  const kept = await waitUntil(() => host.eval(`return localStorage.getItem('zelvo_host_test');`), { what: 'local storage' });
+  assert.equal(kept, token);
+});
