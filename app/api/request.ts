@@ -1,6 +1,7 @@
 // The request wrapper every backend call goes through: base headers and the session token, renewal ahead of
 // expiry, a time-out, one retry of reads on gateway errors, incidents for failures the user should hear about,
 // and the 401 path, where one renewal per page is shared by every request that hit it.
+import '../session/boot';
 import { dispatchSessionExpired } from '../session/events';
 import { isEndedImpersonationTab, isImpersonating } from '../session/impersonation';
 import { DEV_PLACEHOLDER_TOKEN, isTokenExpired } from '../session/jwt';
