@@ -100,6 +100,10 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
        [](const Args& a) { return places::stationLinesForPrefecture(a.str(0).empty() ? "all" : a.str(0)); }},
       {"stationsOfLine", [](const Args& a) { return places::stationsOfLine(a.str(0)); }},
       {"prefectureList", [](const Args&) { return places::prefectureList(); }},
+      {"regionList", [](const Args&) { return places::regionList(); }},
+      {"municipalitiesOf", [](const Args& a) { return places::municipalitiesOf(a.str(0)); }},
+      {"citiesOf", [](const Args& a) { return places::citiesOf(a.str(0)); }},
+      {"allLines", [](const Args&) { return places::allLines(); }},
   };
   return table;
 }

@@ -541,11 +541,7 @@ bool LocationFilter::candidatePasses(const ListingLocation& c) const {
       if (c.city.empty()) continue;
       if (t.tokyo23) {
         if (c.prefectureId != "tokyo") continue;
-        const City* city = reg.city(c.city);
-        any = c.city == kTokyo23 || (city && city->kind == CityKind::ward && contains(std::string_view(
-                                                                                  "千代田区中央区港区新宿区文京区台東区墨田区江東区品川区目黒区大田区世田谷区渋谷区中野区杉並区豊島区北区荒川区板橋区練馬区足立区葛飾区江戸川区"),
-                                                                              c.city) &&
-                                         city->designatedParent.empty());
+        any = c.city == kTokyo23 || reg.isTokyo23Ward(c.city);
       } else if (t.designated) {
         any = c.city == t.city || (startsWith(c.city, t.city) && endsWith(c.city, "区"));
       } else {

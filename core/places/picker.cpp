@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "places/data_tables.hpp"
 #include "places/match.hpp"
 #include "places/registry.hpp"
 #include "places/strings.hpp"
@@ -28,14 +29,12 @@ void addPrefectureTree(Value& out, int prefIndex, bool allJapan, const Registry&
   if (p.id == "tokyo") {
     Value group = entry("tokyo__tokyo23", p, "東京23区", allJapan);
     Value wards = Value::array();
-    for (const auto& c : reg.cities)
-      if (c.kind == CityKind::ward && c.designatedParent.empty() && c.prefectures.size() && c.prefectures[0] == prefIndex &&
-          startsWith(c.slug, "tokyo23")) {
-        Value w = entry("tokyo__ward_" + c.name, p, c.name, allJapan);
-        w.set("wardKanji", c.name);
-        wards.push(std::move(w));
-        used.insert(c.key);
-      }
+    for (const auto& name : reg.tokyo23Wards) {
+      Value w = entry("tokyo__ward_" + name, p, name, allJapan);
+      w.set("wardKanji", name);
+      wards.push(std::move(w));
+      used.insert(name);
+    }
     group.set("wards", std::move(wards));
     out.push(std::move(group));
     used.insert("東京23区");
@@ -138,6 +137,92 @@ Value prefectureList() {
     v.set("nameEn", p.names[static_cast<int>(Lang::en)]);
     v.set("region", p.region);
     for (Lang l : kAllLangs) v.set(std::string(langCode(l)), p.names[static_cast<int>(l)]);
+    out.push(std::move(v));
+  }
+  return out;
+}
+
+Value regionList() {
+  const Registry& reg = registry();
+  data::Rows regions("regions");
+  Value out = Value::array();
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    Value r = Value::object();
+    r.set("id", std::string(regions.get(i, "id")));
+    r.set("name", std::string(regions.get(i, "name")));
+    r.set("nameUz", std::string(regions.get(i, "nameUz")));
+    r.set("nameEn", std::string(regions.get(i, "nameEn")));
+    Value prefs = Value::array();
+    for (auto id : split(regions.get(i, "prefectures"), ',')) {
+      const Prefecture* p = reg.prefecture(id);
+      if (!p) continue;
+      Value e = Value::object();
+      e.set("id", p->capId);
+      e.set("name", p->kanji + " (" + p->capId + ")");
+      e.set("nameUz", p->names[static_cast<int>(Lang::uz)]);
+      e.set("kanji", p->kanji);
+      prefs.push(std::move(e));
+    }
+    r.set("prefectures", std::move(prefs));
+    out.push(std::move(r));
+  }
+  return out;
+}
+
+Value municipalitiesOf(std::string_view prefecture) {
+  const Registry& reg = registry();
+  Value out = Value::array();
+  std::string q = trim(prefecture);
+  std::string id;
+  for (const std::string& candidate : {lower(q), lower(std::string(endsWith(q, "都") || endsWith(q, "道") || endsWith(q, "府") || endsWith(q, "県") ? dropLastCodePoint(q) : q))})
+    for (const auto& p : reg.prefectures)
+      if (id.empty() && (candidate == p.id || candidate == p.kanji || candidate == p.shortKanji ||
+                         candidate == dropLastCodePoint(p.kanji)))
+        id = p.id;
+  if (id.empty()) return out;
+  const Prefecture* p = reg.prefecture(id);
+  data::Rows rows("municipalities");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (lower(rows.get(i, "prefectureCap")) != id) continue;
+    Value m = Value::object();
+    m.set("id", std::string(rows.get(i, "id")));
+    m.set("name", std::string(rows.get(i, "name")));
+    m.set("kanji", std::string(rows.get(i, "kanji")));
+    out.push(std::move(m));
+  }
+  (void)p;
+  return out;
+}
+
+Value citiesOf(std::string_view prefecture) {
+  Value out = Value::array();
+  const std::string id = resolvePrefectureId(prefecture);
+  if (id.empty()) return out;
+  data::Rows rows("cities");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows.get(i, "prefecture") != id) continue;
+    Value c = Value::object();
+    c.set("id", std::string(rows.get(i, "id")));
+    c.set("name", std::string(rows.get(i, "name")));
+    Value wards = Value::array();
+    for (auto w : split(rows.get(i, "wards"), ',')) wards.push(std::string(w));
+    c.set("wards", std::move(wards));
+    out.push(std::move(c));
+  }
+  return out;
+}
+
+Value allLines() {
+  const Registry& reg = registry();
+  Value out = Value::array();
+  std::set<std::string> seen;
+  for (const auto& l : reg.lines) {
+    if (!seen.insert(l.name).second) continue;
+    Value v = Value::object();
+    v.set("id", l.name);
+    v.set("kanji", l.name);
+    v.set("name", l.company.empty() ? l.name : l.name + " (" + l.company + ")");
+    v.set("company", l.company);
     out.push(std::move(v));
   }
   return out;

@@ -162,6 +162,7 @@ void loadCities(Registry& reg) {
       const std::string w = placeKey(ward);
       if (w.empty()) continue;
       if (name == kTokyo23) {
+        reg.tokyo23Wards.push_back(w);
         builder.add(w, tokyo, slug + "_" + lower(reg.wardRomaji.count(w) ? reg.wardRomaji[w] : std::string()));
       } else if (isDesignated) {
         const std::string compound = startsWith(w, name) ? w : name + w;
@@ -293,6 +294,12 @@ const City* Registry::city(std::string_view key) const {
 const DesignatedCity* Registry::designated(std::string_view key) const {
   auto it = designatedByKey.find(std::string(key));
   return it == designatedByKey.end() ? nullptr : &designatedCities[it->second];
+}
+
+bool Registry::isTokyo23Ward(std::string_view key) const {
+  for (const auto& w : tokyo23Wards)
+    if (w == key) return true;
+  return false;
 }
 
 const Registry& registry() {

@@ -59,6 +59,7 @@ struct Registry {
   std::unordered_map<std::string, int> cityByKey;
   std::vector<std::vector<int>> cityKeysByPrefecture;  // longest first, without 東京23区
   std::vector<int> allCityKeys;                         // longest first, without 東京23区
+  std::vector<std::string> tokyo23Wards;  // keys, in official order
   std::vector<DesignatedCity> designatedCities;
   std::unordered_map<std::string, int> designatedByKey;
 
@@ -77,6 +78,7 @@ struct Registry {
   int prefectureIndex(std::string_view id) const;
   const City* city(std::string_view key) const;
   const DesignatedCity* designated(std::string_view key) const;
+  bool isTokyo23Ward(std::string_view key) const;
 };
 
 const Registry& registry();
