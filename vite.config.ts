@@ -5,7 +5,7 @@ import { resolve } from 'node:path';
 import { existsSync, readFileSync } from 'node:fs';
 import type { Plugin } from 'vite';
 
-const root = __dirname;
+const root = import.meta.dirname;
 const outDir = process.env.ZELVO_BUNDLE_OUT ?? resolve(root, 'build/bundle');
 const wasmDir = resolve(root, process.env.ZELVO_WASM_DIR ?? 'build/wasm');
 
