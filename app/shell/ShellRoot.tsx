@@ -3,6 +3,7 @@ import { isLanguageCode, LANG_STORAGE_KEY, useT } from '../i18n';
 import { isImpersonating } from '../session/impersonation';
 import { ShellContext, type ShellApi } from './ShellContext';
 import { useShellSession } from './session';
+import { whenBackSettled } from './backLayer';
 import type { Tab, UserRole } from './roles';
 import { resolveSubPage } from './subPages';
 import { parseStudyPath, planDeepLink, planNotificationTap, type ListingType, type StudyTab } from './deepLinks';
@@ -81,6 +82,8 @@ export function ShellRoot() {
   }));
   const [profile, setProfile] = useState<ShellProfile>(() => guestProfile(session.localUserId));
   const pendingActionRef = useRef<unknown>(null);
+  const handledLinksRef = useRef(new Set<string>());
+  const lastReadRef = useRef<string | null>(null);
 
   const remoteContent = useRemoteContent(lang, userRole, user?.id ?? null);
   const mainRef = useRef<HTMLElement | null>(null);
@@ -193,9 +196,12 @@ export function ShellRoot() {
   const closeStudio = useCallback(() => {
     setStudio((s) => ({ ...s, open: false }));
     // A study link is done once its studio closes: leave the study path so a reload lands home.
-    if (parseStudyPath(location.pathname)) {
-      history.replaceState(history.state, '', '/' + location.search + location.hash);
-    }
+    whenBackSettled(() => {
+      if (parseStudyPath(location.pathname)) {
+        history.replaceState(history.state, '', '/' + location.search + location.hash);
+        lastReadRef.current = '/' + location.search;
+      }
+    });
   }, []);
 
   const logout = useCallback(() => {
@@ -210,8 +216,6 @@ export function ShellRoot() {
   }, [session, closeOverlays]);
 
   // ---- deep links -------------------------------------------------------------------------------
-  const handledLinksRef = useRef(new Set<string>());
-  const lastReadRef = useRef<string | null>(null);
   const studioOpenRef = useRef(studio.open);
   studioOpenRef.current = studio.open;
   const mapFlagRef = useRef(isFlagOn(remoteContent, 'map'));

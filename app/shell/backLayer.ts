@@ -12,7 +12,13 @@ const keyOf = (name: string) => PREFIX + name;
 const openOverlays = new Map<string, () => void>();
 const closingQueue = new Set<string>();
 let flushScheduled = false;
+let awaitingPop = false;
 let listening = false;
+const settledCallbacks: Array<() => void> = [];
+
+function runSettled(): void {
+  for (const fn of settledCallbacks.splice(0)) fn();
+}
 
 function currentState(): Record<string, unknown> {
   const s = window.history.state;
@@ -29,6 +35,10 @@ function stateForNewEntry(): Record<string, unknown> {
 }
 
 function onPopState(event: PopStateEvent): void {
+  if (awaitingPop) {
+    awaitingPop = false;
+    runSettled();
+  }
   const state = (event.state && typeof event.state === 'object' ? event.state : {}) as Record<string, unknown>;
   for (const [name, close] of [...openOverlays]) {
     if (!state[keyOf(name)]) {
@@ -49,7 +59,25 @@ function flushClosingQueue(): void {
   const state = currentState();
   const stillOnTop = [...closingQueue].some((name) => state[keyOf(name)]);
   closingQueue.clear();
-  if (stillOnTop) window.history.back();
+  if (stillOnTop) {
+    awaitingPop = true;
+    window.history.back();
+  } else {
+    runSettled();
+  }
+}
+
+/**
+ * Runs `fn` once the history step of overlays closing now has been taken, so an address rewrite
+ * lands on the entry that stays (not on the overlay entry about to be popped).
+ */
+export function whenBackSettled(fn: () => void): void {
+  ensureListening();
+  settledCallbacks.push(fn);
+  // Give overlays closing in this same turn time to queue their step; if none did, run now.
+  setTimeout(() => {
+    if (!flushScheduled && !awaitingPop) runSettled();
+  }, 0);
 }
 
 export function openBackLayer(name: string, onClose: () => void): void {

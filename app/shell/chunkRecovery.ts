@@ -19,8 +19,12 @@ export function isChunkLoadError(error: unknown): boolean {
  * instead of a reload loop. Returns whether a reload was started.
  */
 export function reloadOnce(key: string, reload: () => void = () => window.location.reload(), now = Date.now()): boolean {
-  const last = Number(readSession(key));
-  if (Number.isFinite(last) && last > 0 && now - last < CHUNK_RELOAD_WINDOW_MS) return false;
+  // Both guards are consulted: a stale script usually fails its preload and its import together,
+  // and that must still cost a single reload.
+  for (const guard of new Set([key, GUARDIAN_CHUNK_RELOAD_KEY, PRELOAD_RELOAD_KEY])) {
+    const last = Number(readSession(guard));
+    if (Number.isFinite(last) && last > 0 && now - last >= 0 && now - last < CHUNK_RELOAD_WINDOW_MS) return false;
+  }
   writeSession(key, String(now));
   reload();
   return true;

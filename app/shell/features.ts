@@ -42,8 +42,8 @@ export const FEATURES: Record<string, FeatureInfo> = {
   },
   meet: {
     icon: Video,
-    title: { key: 'featureMeetTitle', def: 'ビデオ面接' },
-    desc: { key: 'featureMeetDesc', def: '企業とのビデオ面接や音声通話が、アプリの中でできるようになります。' },
+    title: { key: 'featureMeetTitle', def: 'オンライン面接' },
+    desc: { key: 'featureMeetDesc', def: '企業とのオンライン面接や音声通話が、アプリの中でできるようになります。' },
   },
   rollcall: {
     icon: Camera,
@@ -52,8 +52,8 @@ export const FEATURES: Record<string, FeatureInfo> = {
   },
   studio: {
     icon: NotebookPen,
-    title: { key: 'featureStudioTitle', def: '漢字・語彙ノート' },
-    desc: { key: 'featureStudioDesc', def: '漢字の書き取りと、仕事で使う語彙を音声つきで学べるようになります。' },
+    title: { key: 'featureStudioTitle', def: '漢字・単語ノート' },
+    desc: { key: 'featureStudioDesc', def: '漢字の書き取りと、仕事で使う単語を音声つきで学べるようになります。' },
   },
   jobDetail: {
     icon: FileText,
@@ -70,7 +70,7 @@ export const FEATURES: Record<string, FeatureInfo> = {
 /** Titles of the profile's sub-pages. */
 export const SUB_PAGE_TITLES: Record<string, { key: string; def: string }> = {
   main: { key: 'pageMain', def: 'マイページ' },
-  notifications: { key: 'pageNotifications', def: 'お知らせ' },
+  notifications: { key: 'pageNotifications', def: '通知' },
   settings: { key: 'pageSettings', def: '設定' },
   support: { key: 'pageSupport', def: 'サポート' },
   assist_showcase: { key: 'pageAssistShowcase', def: 'AIアシスタント' },
@@ -78,17 +78,17 @@ export const SUB_PAGE_TITLES: Record<string, { key: string; def: string }> = {
   my_ads: { key: 'pageMyAds', def: '求人の管理' },
   personalInfo: { key: 'pagePersonalInfo', def: '個人情報' },
   applications: { key: 'pageApplications', def: '応募状況' },
-  saved_items: { key: 'pageSavedItems', def: '保存した求人' },
+  saved_items: { key: 'pageSavedItems', def: '保存済み' },
   my_shoukai: { key: 'pageMyShoukai', def: '紹介プログラム' },
   employees: { key: 'pageEmployees', def: '従業員' },
   tips_guide: { key: 'pageTipsGuide', def: 'お役立ちガイド' },
   schedule_notes: { key: 'pageScheduleNotes', def: 'スケジュール' },
   resume: { key: 'pageResume', def: '履歴書' },
   resume_builder: { key: 'pageResumeBuilder', def: '履歴書をつくる' },
-  verified_agencies: { key: 'pageVerifiedAgencies', def: '認定エージェンシー' },
-  agency_workspace: { key: 'pageAgencyWorkspace', def: 'エージェンシー管理' },
-  agency_pool: { key: 'pageAgencyPool', def: '候補者プール' },
+  verified_agencies: { key: 'pageVerifiedAgencies', def: '認証済みの紹介事業者' },
+  agency_workspace: { key: 'pageAgencyWorkspace', def: '紹介業務の管理' },
+  agency_pool: { key: 'pageAgencyPool', def: '候補者リスト' },
   agency_jobs: { key: 'pageAgencyJobs', def: '紹介先の求人' },
-  agency_pitches: { key: 'pageAgencyPitches', def: '提案' },
+  agency_pitches: { key: 'pageAgencyPitches', def: '推薦' },
   agency_rso: { key: 'pageAgencyRso', def: '登録支援業務' },
 };

@@ -86,8 +86,8 @@ export function HomeDashboard() {
       <div className="card-row">
         {userRole === 'agency' ? (
           <>
-            <Card id="agency_pool" icon={Users} tone="blue" title={t('bentoPoolTitle', '候補者プール')} desc={t('bentoPoolDesc', '登録した候補者を管理')} onClick={() => openSub('agency_pool')} />
-            <Card id="agency_pitches" icon={Send} tone="violet" title={t('bentoPitchesTitle', '提案')} desc={t('bentoPitchesDesc', '企業への提案と返信')} onClick={() => openSub('agency_pitches')}>
+            <Card id="agency_pool" icon={Users} tone="blue" title={t('bentoPoolTitle', '候補者リスト')} desc={t('bentoPoolDesc', '登録した候補者を管理')} onClick={() => openSub('agency_pool')} />
+            <Card id="agency_pitches" icon={Send} tone="violet" title={t('bentoPitchesTitle', '推薦')} desc={t('bentoPitchesDesc', '企業への推薦と返信')} onClick={() => openSub('agency_pitches')}>
               <span className="card__meta">{t('countNew', '新着 {{count}}件', { count: 0 })}</span>
             </Card>
           </>
@@ -118,14 +118,14 @@ export function HomeDashboard() {
         {isFlagOn(rc, 'map') && <Card id="map" icon={Map} tone="teal" title={t('bentoMapTitle', 'トラックマップ')} desc={t('bentoMapDesc', 'ルートと高速料金')} onClick={shell.onNavigateToJDM} />}
       </div>
 
-      <Card id="study" icon={Languages} tone="indigo" title={t('bentoStudyTitle', '漢字と語彙')} desc={t('bentoStudyDesc', '仕事で使う日本語を毎日少しずつ')}>
+      <Card id="study" icon={Languages} tone="indigo" title={t('bentoStudyTitle', '漢字と単語')} desc={t('bentoStudyDesc', '仕事で使う日本語を毎日少しずつ')}>
         <span className="pill">{t('bentoStudyDue', '復習 {{count}}件', { count: 0 })}</span>
         <span className="card__buttons">
           <button type="button" className="btn btn--small" data-action="kanji" onClick={() => shell.onOpenKanjiStudio({ tab: 'kanji' })}>
             <BookOpenText size={16} aria-hidden="true" /> {t('bentoKanjiBtn', '漢字ノート')}
           </button>
           <button type="button" className="btn btn--small" data-action="vocab" onClick={() => shell.onOpenKanjiStudio({ tab: 'vocab' })}>
-            <Mic size={16} aria-hidden="true" /> {t('bentoVocabBtn', '語彙トレーナー')}
+            <Mic size={16} aria-hidden="true" /> {t('bentoVocabBtn', '単語トレーナー')}
           </button>
         </span>
       </Card>

@@ -1,5 +1,5 @@
 import {
-  ArrowLeft, Bell, ChevronRight, Globe, Info, LifeBuoy, LogIn, LogOut, Moon, Settings, Smartphone, Volume2,
+  ArrowLeft, Bell, ChevronRight, Globe, Info, LifeBuoy, LogIn, LogOut, Moon, Settings, Smartphone, UserRound, Volume2,
 } from 'lucide-react';
 import { useState } from 'react';
 import { LANGUAGES, useT } from '../../i18n';
@@ -13,7 +13,7 @@ import { readSoundSettings, storeSoundSettings, type SoundSettings } from '../se
 const ROLE_LABEL = {
   driver: { key: 'roleDriver', def: 'ドライバー' },
   company: { key: 'roleCompany', def: '企業' },
-  agency: { key: 'roleAgency', def: 'エージェンシー' },
+  agency: { key: 'roleAgency', def: '紹介事業者' },
   guest: { key: 'roleGuest', def: 'ゲスト' },
 } as const;
 
@@ -61,10 +61,10 @@ export default function Profile() {
   return (
     <div className="tab-screen profile" data-screen="profile" data-subpage="main">
       <section className="profile__head">
-        <span className="avatar" aria-hidden="true">{(name || '?').slice(0, 1).toUpperCase()}</span>
+        <span className="avatar" aria-hidden="true">{name ? name.slice(0, 1).toUpperCase() : <UserRound size={30} />}</span>
         <div>
           <h1>{name || t('guestName', 'ゲストさん')}</h1>
-          <span className="chip">{t(ROLE_LABEL[role].key, ROLE_LABEL[role].def)}</span>
+          {role !== 'guest' && <span className="chip">{t(ROLE_LABEL[role].key, ROLE_LABEL[role].def)}</span>}
         </div>
       </section>
 
@@ -108,7 +108,7 @@ export default function Profile() {
         <li><Switch icon={Smartphone} label={t('settingsVibration', 'バイブレーション')} checked={sound.vibration} onChange={(v) => updateSound({ vibration: v })} /></li>
         <li>
           <button type="button" className="menu-row" onClick={() => shell.setProfileActivePage('notifications')}>
-            <Bell size={20} aria-hidden="true" /><span>{t('pageNotifications', 'お知らせ')}</span><ChevronRight size={18} aria-hidden="true" />
+            <Bell size={20} aria-hidden="true" /><span>{t('pageNotifications', '通知')}</span><ChevronRight size={18} aria-hidden="true" />
           </button>
         </li>
         {role !== 'guest' && (

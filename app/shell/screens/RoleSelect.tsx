@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { ArrowLeft, Building2, Car, ChevronRight, GraduationCap, Handshake, LogIn, Truck, UserRound, Wrench } from 'lucide-react';
+import { ArrowLeft, Building2, ChevronRight, GraduationCap, Handshake, LogIn, Truck, UserRound, Wrench } from 'lucide-react';
 import { useT } from '../../i18n';
 import { publicPageUrl } from '../../api/config';
 import { LogoTile } from '../LogoTile';
@@ -96,7 +96,6 @@ export default function RoleSelect({ initialStep = 'role', onEnterGuestMode }: P
         <a href={publicPageUrl('/terms.html', lang)} target="_blank" rel="noopener noreferrer">{t('legalTerms', '利用規約')}</a>
         <a href={publicPageUrl('/support.html', lang)} target="_blank" rel="noopener noreferrer">{t('legalSupport', 'サポート')}</a>
       </nav>
-      <Car className="role-screen__deco" size={120} aria-hidden="true" />
     </div>
   );
 }
