@@ -1,13 +1,15 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { changeLanguage, initI18n } from '../../i18n';
+import { AuthProvider } from '../AuthProvider';
+import { savePendingSignup, upsertSavedAccount } from '../tokenStore';
 import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../testing/fakes';
+import RoleSelect from './RoleSelect';
 
+// One page for the whole file: the screens read the session from storage, which every test resets.
 async function renderRoleScreen(onAuthenticated = vi.fn()) {
-  const { initI18n, changeLanguage } = await import('../../i18n');
   initI18n('en');
   changeLanguage('en', false);
-  const { AuthProvider } = await import('../AuthProvider');
-  const { default: RoleSelect } = await import('./RoleSelect');
   render(
     <AuthProvider>
       <RoleSelect onEnterGuestMode={() => undefined} onAuthenticated={onAuthenticated} />
@@ -17,7 +19,6 @@ async function renderRoleScreen(onAuthenticated = vi.fn()) {
 }
 
 beforeEach(() => {
-  vi.resetModules();
   resetBrowserState();
   localStorage.setItem('zelvo_clean_slate_v1', '2026-10-24-clean-v1');
   installFakeLocks();
@@ -50,7 +51,6 @@ describe('RoleSelect', () => {
 
   it('opens the login step pre-filled when a saved account needs its password again', async () => {
     installFakeBackend({ '/api/auth/refresh': () => json(401, { code: 'REFRESH_REVOKED' }) });
-    const { upsertSavedAccount } = await import('../tokenStore');
     upsertSavedAccount({ id: 'a1', email: 'agency@example.com', role: 'agency', fullName: 'Sakura Agency' }, { refreshToken: 'revoked' });
     await renderRoleScreen();
 
@@ -76,7 +76,6 @@ describe('RoleSelect', () => {
 
   it('resumes an interrupted registration and can start over', async () => {
     installFakeBackend({});
-    const { savePendingSignup } = await import('../tokenStore');
     savePendingSignup({ email: 'new@example.com', selectedRole: 'driver', fullName: 'Aziz' });
     await renderRoleScreen();
     expect(await screen.findByText('Registration resumed. Enter your 6-digit email verification code.')).toBeTruthy();
