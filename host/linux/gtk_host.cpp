@@ -145,6 +145,9 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
   g_object_set(ws, "enable-media-stream", TRUE, "enable-webrtc", TRUE, "enable-mediasource", TRUE,
                "media-playback-requires-user-gesture", FALSE, "javascript-can-open-windows-automatically", FALSE,
                "enable-developer-extras", g_getenv("ZELVO_DEVTOOLS") != nullptr, nullptr);
+  // With ZELVO_LOG=debug the page's console (policy violations included) goes to standard output.
+  if (const char* level = g_getenv("ZELVO_LOG"); level && std::string_view(level) == "debug")
+    g_object_set(ws, "enable-write-console-messages-to-stdout", TRUE, nullptr);
   // The application has one window: requests for new ones (window.open, unintercepted target links) are dropped.
   g_signal_connect(w.view, "create", G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
                      return nullptr;
