@@ -25,7 +25,7 @@ bool looksExecutable(const std::vector<uint8_t>& b) {
 class ReplaceExecutableInstaller final : public Installer {
  public:
   ReplaceExecutableInstaller(std::filesystem::path executable, Logger log)
-      : executable_(std::move(executable)), log_(std::move(log)) {}
+      : executable_(std::move(executable)), log_(log ? std::move(log) : stderrLogger()) {}
 
   bool wantsArchiveEntry(std::string_view name) const override {
     auto slash = name.find_last_of('/');

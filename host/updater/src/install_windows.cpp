@@ -114,7 +114,7 @@ std::string shellErrorReason(INT_PTR code) {
 class ShellInstaller final : public Installer {
  public:
   ShellInstaller(std::string productName, std::function<void()> beforeExit, Logger log)
-      : product_(std::move(productName)), beforeExit_(std::move(beforeExit)), log_(std::move(log)) {}
+      : product_(std::move(productName)), beforeExit_(std::move(beforeExit)), log_(log ? std::move(log) : stderrLogger()) {}
 
   bool wantsArchiveEntry(std::string_view name) const override {
     return endsWithNoCase(name, ".exe") || endsWithNoCase(name, ".msi");
