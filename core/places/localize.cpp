@@ -1,5 +1,6 @@
 #include "places/localize.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include <unordered_map>
@@ -267,6 +268,12 @@ class PlaceTrie {
     if (nodes_[node].kind == Kind::none) nodes_[node].kind = kind;
   }
 
+  // Sorts every node's edges once, so lookups can binary-search them.
+  void freeze() {
+    for (auto& n : nodes_) std::sort(n.edges.begin(), n.edges.end());
+    frozen_ = true;
+  }
+
   // Longest match starting at `pos`: its length in bytes (0 for none) and kind.
   std::pair<std::size_t, Kind> longest(std::string_view text, std::size_t pos) const {
     int node = 0;
@@ -285,10 +292,16 @@ class PlaceTrie {
     Kind kind = Kind::none;
   };
   int child(int node, unsigned char b) const {
-    for (const auto& [byte, next] : nodes_[node].edges)
+    const auto& edges = nodes_[node].edges;
+    if (frozen_) {
+      auto it = std::lower_bound(edges.begin(), edges.end(), std::make_pair(b, -1));
+      return it != edges.end() && it->first == b ? it->second : -1;
+    }
+    for (const auto& [byte, next] : edges)
       if (byte == b) return next;
     return -1;
   }
+  bool frozen_ = false;
   std::vector<Node> nodes_;
 };
 
@@ -304,12 +317,26 @@ const PlaceTrie& placeTrie() {
     for (const auto& l : reg.lines) t.add(l.name, PlaceTrie::Kind::line);
     for (const auto& l : reg.lines)
       for (const auto& s : l.stations) t.add(endsWith(s, "駅") ? s : s + "駅", PlaceTrie::Kind::station);
+    t.freeze();
     return t;
   }();
   return trie;
 }
 
+bool endsWithSeparator(std::string_view s) {
+  for (std::string_view sep : {" ", "・", ",", "/", "、", "(", "（", "\n"})
+    if (endsWith(s, sep)) return true;
+  return false;
+}
+bool startsWithSeparator(std::string_view s) {
+  for (std::string_view sep : {" ", "・", ",", "/", "、", ")", "）", "\n", "."})
+    if (startsWith(s, sep)) return true;
+  return false;
+}
+
 bool isTokenSeparator(std::string_view s, std::size_t i, std::size_t& len) {
+  const char c = s[i];
+  if (c != ' ' && c != ',' && c != '/' && c != '\xE3') return false;
   for (std::string_view sep : {" ", "・", ",", "/", "、"})
     if (s.substr(i, sep.size()) == sep) return len = sep.size(), true;
   return false;
@@ -404,6 +431,9 @@ std::string localizeFreeText(std::string_view input, Lang lang) {
       continue;
     }
     const std::string_view hit = std::string_view(tokens).substr(i, len);
+    // Romanised names written next to other text get a space, so "東京都新宿区" reads "Tokyo Shinjuku Ward".
+    const bool spaced = lang != Lang::zh;
+    if (spaced && !out.empty() && !endsWithSeparator(out)) out += ' ';
     switch (kind) {
       case PlaceTrie::Kind::prefecture: out += localizePrefecture(hit, lang); break;
       case PlaceTrie::Kind::city: out += localizeCity(hit, lang); break;
@@ -412,6 +442,7 @@ std::string localizeFreeText(std::string_view input, Lang lang) {
       case PlaceTrie::Kind::none: out += hit; break;
     }
     i += len;
+    if (spaced && i < tokens.size() && !startsWithSeparator(std::string_view(tokens).substr(i))) out += ' ';
   }
   if (lang == Lang::zh) return toChineseForms(out, reg);
   return replaceAll(std::move(out), "・", ", ");

@@ -102,11 +102,12 @@ std::string cyrillicWord(const std::string& w) {
 // Devanagari: consonant units with their letters; vowels as independent letters and as signs.
 constexpr Pair kDevConsonants[] = {
     {"sh", "श"}, {"ch", "च"}, {"ts", "त्स"}, {"k", "क"}, {"g", "ग"}, {"s", "स"}, {"z", "ज"}, {"j", "ज"},
-    {"t", "त"},  {"d", "द"},  {"n", "न"},   {"h", "ह"}, {"f", "फ"}, {"b", "ब"}, {"p", "प"}, {"m", "म"},
+    {"t", "ट"},  {"d", "ड"},  {"n", "न"},   {"h", "ह"}, {"f", "फ"}, {"b", "ब"}, {"p", "प"}, {"m", "म"},
     {"y", "य"},  {"r", "र"},  {"w", "व"},   {"v", "भ"}, {"l", "ल"}, {"c", "क"}, {"q", "क"}, {"x", "क्स"},
 };
-constexpr std::array<std::string_view, 5> kDevVowels = {"अ", "इ", "उ", "ए", "ओ"};
-constexpr std::array<std::string_view, 5> kDevSigns = {"", "ि", "ु", "े", "ो"};
+// Japanese a is long in Nepali spellings (ओसाका, हिरोशिमा), so it takes the ā forms.
+constexpr std::array<std::string_view, 5> kDevVowels = {"आ", "इ", "उ", "ए", "ओ"};
+constexpr std::array<std::string_view, 5> kDevSigns = {"ा", "ि", "ु", "े", "ो"};
 
 int vowelIndex(char c) {
   switch (c) {

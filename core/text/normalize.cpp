@@ -121,32 +121,52 @@ char32_t lowerCodePoint(char32_t c) {
 }  // namespace
 
 std::string normalizeCompat(std::string_view text) {
-  std::u32string out;
+  // Streams into UTF-8 directly; only the last code point written is needed for composition.
+  std::string out;
   out.reserve(text.size());
+  char32_t last = 0;          // last code point written (0 = none)
+  std::size_t lastAt = 0;     // its byte offset in `out`
+  std::size_t macronRun = 0;  // bytes of trailing U+0304 marks (for canonical ordering)
+  auto put = [&](char32_t cp) {
+    lastAt = out.size();
+    appendUtf8(out, cp);
+    macronRun = cp == 0x0304 ? macronRun + (out.size() - lastAt) : 0;
+    last = cp;
+  };
   std::u32string mapped;
-  for (char32_t cp : CodePoints(text)) {
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {  // ASCII maps to itself
+      out.push_back(static_cast<char>(b));
+      last = b, lastAt = out.size() - 1, macronRun = 0;
+      ++i;
+      continue;
+    }
+    const auto d = decodeAt(text, i);
+    i += d.size;
     mapped.clear();
-    if (!appendMapped(mapped, cp)) mapped.push_back(cp);
+    if (!appendMapped(mapped, d.value)) mapped.push_back(d.value);
     for (char32_t m : mapped) {
       // Canonical composition of kana + voiced mark. Only the mark right after the kana can compose:
       // a second mark is blocked by the first (both have the same combining class).
-      if ((m == kVoicedMark || m == kSemiVoicedMark) && !out.empty()) {
-        if (char32_t composite = composeVoiced(out.back(), m)) {
-          out.back() = composite;
+      if ((m == kVoicedMark || m == kSemiVoicedMark) && last != 0) {
+        if (char32_t composite = composeVoiced(last, m)) {
+          out.resize(lastAt);
+          put(composite);
           continue;
         }
         // Canonical ordering: the kana marks (combining class 8) go before the macron of ￣ (class 230).
-        if (out.back() == 0x0304) {
-          std::size_t at = out.size() - 1;
-          while (at > 0 && out[at - 1] == 0x0304) --at;
-          out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), m);
+        if (macronRun) {
+          std::string mark;
+          appendUtf8(mark, m);
+          out.insert(out.size() - macronRun, mark);
           continue;
         }
       }
-      out.push_back(m);
+      put(m);
     }
   }
-  return encodeUtf8(out);
+  return out;
 }
 
 std::string_view trimWhitespace(std::string_view text) {
@@ -171,7 +191,19 @@ std::string_view trimWhitespace(std::string_view text) {
 std::string toLowerCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char32_t cp : CodePoints(text)) appendUtf8(out, lowerCodePoint(cp));
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out.push_back(static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b));
+      ++i;
+      continue;
+    }
+    const auto d = decodeAt(text, i);
+    const char32_t lowered = lowerCodePoint(d.value);
+    if (lowered == d.value && d.value != kReplacementChar) out.append(text.substr(i, d.size));
+    else appendUtf8(out, lowered);
+    i += d.size;
+  }
   return out;
 }
 

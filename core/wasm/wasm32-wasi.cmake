@@ -1,5 +1,5 @@
 # Debian clang-16 targeting wasm32-wasi, with wasi-libc and the wasm32 libc++ packages.
-set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_C_COMPILER clang-16)
 set(CMAKE_CXX_COMPILER clang++-16)
