@@ -48,10 +48,13 @@ export function isBusyForReload(): boolean {
   }
 }
 
-/** A failed module preload reloads the page once per 15 s, but never while the user is busy. */
+/**
+ * A failed module preload reloads the page once per 15 s, but never while the user is busy. The
+ * error is left to propagate: the screen's import then rejects as a load failure and its boundary
+ * shows the retry button if no reload happens.
+ */
 export function installPreloadErrorHandler(): void {
-  window.addEventListener('vite:preloadError', (event) => {
-    event.preventDefault();
+  window.addEventListener('vite:preloadError', () => {
     const attempt = () => {
       if (isBusyForReload()) {
         setTimeout(attempt, 10_000);
