@@ -15,7 +15,7 @@ describe('TopErrorBoundary', () => {
     ['en', 'Unexpected Error', 'Auto-Repair Drafts & Recover'],
     ['ja', '予期せぬエラーが発生しました', '一時データを自動修復して復帰'],
     ['ru', 'Непредвиденная ошибка', 'Восстановить черновики и продолжить'],
-    ['pt', 'Unexpected Error', 'Auto-Repair Drafts & Recover'],
+    ['pt', '予期せぬエラーが発生しました', '一時データを自動修復して復帰'], // unknown languages read as Japanese, the reference
   ])('shows the crash card in %s', (lang, title, repair) => {
     shouldThrow = true;
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
