@@ -12,6 +12,14 @@
 
 using namespace zelvo::host;
 
+// Test builds compile this program against a fixture store instead of the application bundle.
+#ifndef ZELVO_ASSET_STORE
+#define ZELVO_ASSET_STORE compiledAssetStore
+#endif
+namespace zelvo::host {
+const AssetStore& ZELVO_ASSET_STORE();
+}
+
 int main(int argc, char** argv) {
   const DiagnosticSink log = stderrSink();
   std::unique_ptr<PlatformShell> shell = makePlatformShell(argc, argv, log);
@@ -27,7 +35,7 @@ int main(int argc, char** argv) {
   });
 
   ConfigOutcome outcome = buildConfigOnThread([&] {
-    return buildHostConfig(compiledAssetStore(), shell->appOrigin(), ZELVO_BACKEND_ORIGIN);
+    return buildHostConfig(ZELVO_ASSET_STORE(), shell->appOrigin(), ZELVO_BACKEND_ORIGIN);
   });
   if (std::holds_alternative<ThreadStartFailure>(outcome)) {
     std::fputs("fatal: unable to create thread with 8MiB stack\n", stderr);

@@ -13,6 +13,14 @@
 using namespace zelvo::host;
 using namespace zelvo::assetserver;
 
+// Test builds compile this program against a fixture store instead of the application bundle.
+#ifndef ZELVO_ASSET_STORE
+#define ZELVO_ASSET_STORE compiledAssetStore
+#endif
+namespace zelvo::host {
+const AssetStore& ZELVO_ASSET_STORE();
+}
+
 namespace {
 
 int usage(const char* problem) {
@@ -37,7 +45,7 @@ int main(int argc, char** argv) {
   }
   try {
     const DiagnosticSink log = stderrSink();
-    const AssetStore& store = compiledAssetStore();
+    const AssetStore& store = ZELVO_ASSET_STORE();
     HttpServer server(static_cast<std::uint16_t>(port));
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
     const HostConfig config = buildHostConfig(store, origin, ZELVO_BACKEND_ORIGIN);

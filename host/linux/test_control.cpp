@@ -131,6 +131,10 @@ void TestControl::handle(const nlohmann::json& c) {
     for (const auto& payload : c.value("payloads", nlohmann::json::array()))
       shell_.deliverToChannel(w->label, c.value("callback", 0u), payload);
     emit({{"id", id}, {"result", true}});
+  } else if (op == "close") {
+    // As if the user closed the window from its title bar.
+    emit({{"id", id}, {"result", true}});
+    gtk_window_close(GTK_WINDOW(w->window));
   } else if (op == "navigate") {
     webkit_web_view_load_uri(w->view, c.value("url", "").c_str());
     emit({{"id", id}, {"result", true}});

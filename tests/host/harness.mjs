@@ -56,7 +56,8 @@ export async function waitUntil(check, { timeout = 10000, interval = 50, what = 
 }
 
 export class Host {
-  constructor(dirs = makeUserDirs()) {
+  // binary: 'zelvo' (the application bundle) or 'zelvo-fixture-host' (the tests' fixture bundle).
+  constructor({ dirs = makeUserDirs(), binary = 'zelvo' } = {}) {
     this.dirs = dirs;
     this.events = [];
     this.pending = new Map();
@@ -64,7 +65,7 @@ export class Host {
     this.stderr = '';
     this.exited = null;
     if (!process.env.DISPLAY) throw new Error('these tests need a display (DISPLAY is not set)');
-    this.proc = spawn(join(binDir, 'zelvo'), [], {
+    this.proc = spawn(join(binDir, binary), [], {
       env: {
         ...process.env,
         ZELVO_TEST_CONTROL: '1',

@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { Host, buildDir } from './harness.mjs';
+import { Host, buildDir, waitUntil } from './harness.mjs';
 import { decodePng } from './png.mjs';
 
 let host;
@@ -90,4 +90,10 @@ test('the start page shows the logo tile', async () => {
     }
   }
   assert.ok(tile > 2500, `expected the gradient logo tile on screen, found ${tile} tile-coloured pixels`);
+});
+
+test('closing the main window ends the process', async () => {
+  await host.request('close');
+  const exit = await waitUntil(() => host.exited, { what: 'the host to exit' });
+  assert.deepEqual(exit, { code: 0, signal: null });
 });
