@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
+#include "listings/calls.hpp"
 #include "places/coords.hpp"
 #include "places/localize.hpp"
 #include "places/match.hpp"
@@ -120,10 +122,12 @@ Value failure(std::string message) {
 Value call(std::string_view fn, const Value& args) {
   const auto& table = handlers();
   auto it = table.find(fn);
-  if (it == table.end()) return failure("unknown function: " + std::string(fn));
+  std::optional<Value> listing;
+  if (it == table.end() && !(listing = listings::call(fn, args)))
+    return failure("unknown function: " + std::string(fn));
   Value v = Value::object();
   v.set("ok", true);
-  v.set("value", it->second(Args{args}));
+  v.set("value", listing ? std::move(*listing) : it->second(Args{args}));
   return v;
 }
 

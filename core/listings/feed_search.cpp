@@ -1,0 +1,53 @@
+#include "listings/feed_search.hpp"
+
+#include <vector>
+
+#include "listings/text_scan.hpp"
+#include "places/search.hpp"
+#include "text/normalize.hpp"
+
+namespace zelvo::listings {
+namespace {
+
+using json::Value;
+
+std::string ownTexts(const Value& job) {
+  std::vector<std::string> parts;
+  for (const char* key : {"title", "company"})
+    if (auto s = job.str(key); !s.empty()) parts.emplace_back(s);
+  if (const Value* d = job.find("agencyDisclosure"); d && d->isObject()) {
+    for (const char* key : {"agencyName", "mhlwLicenseNumber"})
+      if (auto s = d->str(key); !s.empty()) parts.emplace_back(s);
+  }
+  if (lowerAscii(job.str("listingSource")) == "agency") parts.emplace_back("agency 人材紹介 agentlik агентство");
+  return [&] {
+    std::string out;
+    for (auto& p : parts) out += (out.empty() ? "" : " ") + p;
+    return out;
+  }();
+}
+
+std::string tailTexts(const Value& job) {
+  std::string out(job.str("description"));
+  const Value* salary = job.find("salary");
+  if (salary && salary->isString()) out += " " + salary->asString();
+  else if (salary && salary->isObject()) out += " " + std::string(salary->str("text"));
+  for (auto& tag : stringsOf(job.find("tags"))) out += " " + tag;
+  return out;
+}
+
+}  // namespace
+
+std::string feedSearchHaystack(const Value& job, places::Lang lang) {
+  if (!job.isObject()) return {};
+  return text::searchKey(ownTexts(job) + " " + places::buildSearchHaystack(job, lang) + " " + tailTexts(job));
+}
+
+std::string feedSearchHaystackAllLanguages(const Value& job) {
+  if (!job.isObject()) return {};
+  std::string places;
+  for (auto lang : places::kAllLangs) places += " " + places::buildSearchHaystack(job, lang);
+  return text::searchKey(ownTexts(job) + places + " " + tailTexts(job));
+}
+
+}  // namespace zelvo::listings
