@@ -4,6 +4,7 @@ import react from '@vitejs/plugin-react';
 import { resolve } from 'node:path';
 import { existsSync, readFileSync } from 'node:fs';
 import type { Plugin } from 'vite';
+import { randomBytes } from 'node:crypto';
 
 const root = import.meta.dirname;
 const outDir = process.env.ZELVO_BUNDLE_OUT ?? resolve(root, 'build/bundle');
@@ -35,11 +36,26 @@ function engineWasm(): Plugin {
   };
 }
 
+// Every build gets a 12-hex-digit identifier: compiled into the app (VITE_ZELVO_BUILD_ID) and written to
+// /version.json with the build time, so a running web build can tell that a newer one is deployed.
+function buildIdentity(): Plugin {
+  const buildId = /^[0-9a-f]{12}$/.test(process.env.VITE_ZELVO_BUILD_ID ?? '') ? process.env.VITE_ZELVO_BUILD_ID! : randomBytes(6).toString('hex');
+  return {
+    name: 'zelvo-build-identity',
+    apply: 'build',
+    config: () => ({ define: { 'import.meta.env.VITE_ZELVO_BUILD_ID': JSON.stringify(buildId) } }),
+    generateBundle() {
+      const body = { version: process.env.npm_package_version ?? '1.3.0', buildId, builtAt: new Date().toISOString() };
+      this.emitFile({ type: 'asset', fileName: 'version.json', source: JSON.stringify(body, null, 2) + '\n' });
+    },
+  };
+}
+
 export default defineConfig({
   root: resolve(root, 'app'),
   publicDir: resolve(root, 'bundle'),
   base: '/',
-  plugins: [react(), engineWasm()],
+  plugins: [react(), engineWasm(), buildIdentity()],
   build: {
     outDir,
     emptyOutDir: true,
