@@ -519,7 +519,7 @@ LocationFilter::LocationFilter(const MatchOptions& o) {
     queryForm_ = lower(placeKey(query));
     queryCore_ = lower(stationCore(query, reg));
     queryIsLine_ = isLine(query, reg);
-    queryLine_ = queryIsLine_ ? canonicalLine(query, reg) : std::string();
+    queryLine_ = canonicalLine(query, reg);
     queryExplicitStation_ = hasStationWord(query);
   }
   walkLimit_ = o.maxWalkMinutes > 0 ? o.maxWalkMinutes : o.onlyNearStation ? 10 : 0;

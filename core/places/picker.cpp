@@ -1,5 +1,6 @@
 #include "places/picker.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "places/data_tables.hpp"
@@ -56,7 +57,8 @@ void addPrefectureTree(Value& out, int prefIndex, bool allJapan, const Registry&
     used.insert(d.kanji);
   }
   for (const auto& c : reg.cities) {
-    if (c.prefectures.empty() || c.prefectures[0] != prefIndex || used.count(c.key)) continue;
+    if (std::find(c.prefectures.begin(), c.prefectures.end(), prefIndex) == c.prefectures.end() || used.count(c.key))
+      continue;
     if (!c.designatedParent.empty()) continue;
     used.insert(c.key);
     out.push(entry(p.id + "__" + (c.slug.empty() ? c.key : c.slug), p, c.name, allJapan));
