@@ -8,6 +8,7 @@
 #include "app/context.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
+#include "updates/release_publish.hpp"
 
 namespace zelvo::server::ops {
 namespace {
@@ -129,7 +130,8 @@ int outbox(Context& ctx, std::map<std::string, std::string>) {
 }  // namespace
 
 bool isCommand(const std::string& word) {
-  return word == "create-account" || word == "verify" || word == "impersonate" || word == "outbox";
+  return word == "create-account" || word == "verify" || word == "impersonate" || word == "outbox" ||
+         word == "publish-release";
 }
 
 int runCommand(const std::string& command, const std::vector<std::string>& args) {
@@ -142,6 +144,7 @@ int runCommand(const std::string& command, const std::vector<std::string>& args)
     if (command == "verify") return verify(*ctx, o);
     if (command == "impersonate") return impersonate(*ctx, o);
     if (command == "outbox") return outbox(*ctx, o);
+    if (command == "publish-release") return updates::runPublishRelease(ctx->config.releaseDir, o);
     std::cerr << "unknown command " << command << "\n";
     return 2;
   } catch (const std::exception& e) {
