@@ -43,7 +43,7 @@ const fmt = (r) =>
   `localize 2,500 listings x 7 languages: wasm ${r.wasmLocalizeMs.toFixed(1)} ms, ` +
   `baseline ${r.baselineLocalizeMs.toFixed(1)} ms (x${r.speedup.toFixed(1)}); ` +
   `search text x 7: ${r.haystackMs.toFixed(1)} ms; filter first ${r.firstFilterMs.toFixed(1)} ms, ` +
-  `re-filter ${r.refilterMs.toFixed(1)} ms (${r.matches} matches); instantiate ${r.instantiateMs.toFixed(1)} ms`;
+  `re-filter ${r.refilterMs.toFixed(1)} ms, by reference ${r.refilterByRefMs.toFixed(1)} ms (${r.matches} matches); instantiate ${r.instantiateMs.toFixed(1)} ms`;
 
 console.log(`module size: ${statSync(wasmPath).size} bytes (${strings.length} place strings)`);
 const runtime = await import(runtimePath);

@@ -53,6 +53,10 @@ export async function runWorkload(runtime, wasmBytes, listings, placeStrings) {
   const [first] = engine.call([{ fn: 'filterListings', args: [listings, filter] }]);
   const firstFilterMs = now() - s;
   const refilterMs = time(() => engine.call([{ fn: 'filterListings', args: [listings, filter] }]), 5);
+  // As the app re-filters: listings the engine has seen go as references to their cached candidates.
+  engine.call([{ fn: 'filterListingsCached', args: [listings, filter] }]);
+  const refs = listings.map((l) => ({ cachedRef: { id: l.id, updatedAt: l.updatedAt } }));
+  const refilterByRefMs = time(() => engine.call([{ fn: 'filterListingsCached', args: [refs, filter] }]), 5);
   return {
     listings: listings.length,
     instantiateMs,
@@ -62,6 +66,7 @@ export async function runWorkload(runtime, wasmBytes, listings, placeStrings) {
     haystackMs,
     firstFilterMs,
     refilterMs,
+    refilterByRefMs,
     matches: first.value.length,
   };
 }

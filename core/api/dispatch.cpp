@@ -63,6 +63,27 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
              if (filter.matches(a.at(0).items()[i])) out.push(Value(static_cast<double>(i)));
          return out;
        }},
+      // The same for a feed the engine has seen: an item {"cachedRef": {id, updatedAt}} stands for a
+      // listing sent before and uses its cached location candidates. Answers the matching indices and
+      // the indices of references the engine does not know (evicted), which the caller sends in full.
+      {"filterListingsCached",
+       [](const Args& a) {
+         const places::LocationFilter filter(places::parseMatchOptions(a.at(1)));
+         Value matches = Value::array(), missing = Value::array();
+         if (a.at(0).isArray())
+           for (std::size_t i = 0; i < a.at(0).items().size(); ++i) {
+             const Value& listing = a.at(0).items()[i];
+             const Value* ref = listing.isObject() ? listing.find("cachedRef") : nullptr;
+             bool known = true;
+             const bool hit = ref ? filter.matchesCached(*ref, known) : filter.matches(listing);
+             if (!known) missing.push(Value(static_cast<double>(i)));
+             else if (hit) matches.push(Value(static_cast<double>(i)));
+           }
+         Value out = Value::object();
+         out.set("matches", std::move(matches));
+         out.set("missing", std::move(missing));
+         return out;
+       }},
       {"buildSearchHaystack", [](const Args& a) { return Value(places::buildSearchHaystack(a.at(0), a.lang(1))); }},
       {"buildSearchHaystacks",
        [](const Args& a) {

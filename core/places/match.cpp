@@ -386,7 +386,7 @@ namespace {
 
 struct CandidateCache {
   Mutex mutex;
-  std::unordered_map<std::string, std::vector<ListingLocation>> entries;
+  std::unordered_map<std::string, LocationCandidates> entries;
 };
 CandidateCache& candidateCache() {
   static CandidateCache cache;
@@ -400,24 +400,42 @@ std::string cacheKey(const Value& listing) {
   std::string key = id->isString() ? id->asString() : json::write(*id);
   if (key.empty()) return {};
   key += '\n';
-  if (const Value* u = listing.find("updatedAt")) key += json::write(*u);
+  if (const Value* u = listing.find("updatedAt"); u && !u->isNull()) key += json::write(*u);
   return key;
 }
 
-std::vector<ListingLocation> computeCandidates(const Value& listing) {
-  std::vector<ListingLocation> out;
+LocationCandidate candidateOf(const Value& record) {
+  const Registry& reg = registry();
+  LocationCandidate c;
+  c.location = parseListingLocation(record);
+  c.stations = stationCores(c.location.nearestStation, reg);
+  if (!c.location.trainLine.empty()) c.line = canonicalLine(c.location.trainLine, reg);
+  return c;
+}
+
+LocationCandidates computeCandidates(const Value& listing) {
+  auto out = std::make_shared<std::vector<LocationCandidate>>();
   const Value* branches = listing.find("branches");
   const bool hasBranches = branches && branches->isArray() && !branches->items().empty();
-  if (!(hasBranches && listing.str("hiringScope") == "branch")) out.push_back(parseListingLocation(listing));
+  if (!(hasBranches && listing.str("hiringScope") == "branch")) out->push_back(candidateOf(listing));
   if (hasBranches)
     for (const auto& b : branches->items())
-      if (b.isObject()) out.push_back(parseListingLocation(b));
+      if (b.isObject()) out->push_back(candidateOf(b));
   return out;
 }
 
 }  // namespace
 
-std::vector<ListingLocation> listingCandidates(const Value& listing) {
+LocationCandidates cachedCandidates(const Value& listing) {
+  const std::string key = cacheKey(listing);
+  if (key.empty()) return nullptr;
+  CandidateCache& cache = candidateCache();
+  Guard lock(cache.mutex);
+  auto it = cache.entries.find(key);
+  return it == cache.entries.end() ? nullptr : it->second;
+}
+
+LocationCandidates listingCandidates(const Value& listing) {
   const std::string key = cacheKey(listing);
   if (key.empty()) return computeCandidates(listing);
   CandidateCache& cache = candidateCache();
@@ -531,7 +549,8 @@ LocationFilter::LocationFilter(const MatchOptions& o) {
   impossible_ = radiusKm_ > 0 && !user_;
 }
 
-bool LocationFilter::candidatePasses(const ListingLocation& c) const {
+bool LocationFilter::candidatePasses(const LocationCandidate& candidate) const {
+  const ListingLocation& c = candidate.location;
   const Registry& reg = registry();
   if (!prefecture_.empty() && c.prefectureId != prefecture_) return false;
   if (!cities_.empty()) {
@@ -551,16 +570,14 @@ bool LocationFilter::candidatePasses(const ListingLocation& c) const {
     }
     if (!any) return false;
   }
-  const bool needStations = !stations_.empty() || hasQuery_;
-  std::vector<std::string> candidateStations;
-  if (needStations) candidateStations = stationCores(c.nearestStation, reg);
+  const std::vector<std::string>& candidateStations = candidate.stations;
   if (!stations_.empty()) {
     bool any = false;
     for (const auto& s : candidateStations)
       for (const auto& t : stations_) any = any || s == t;
     if (!any) return false;
   }
-  const std::string candidateLine = c.trainLine.empty() ? std::string() : canonicalLine(c.trainLine, reg);
+  const std::string& candidateLine = candidate.line;
   if (!lines_.empty()) {
     bool any = false;
     for (const auto& l : lines_) any = any || (!candidateLine.empty() && l == candidateLine);
@@ -585,13 +602,29 @@ bool LocationFilter::candidatePasses(const ListingLocation& c) const {
   return true;
 }
 
+bool LocationFilter::matchesCandidates(const std::vector<LocationCandidate>& candidates) const {
+  for (const auto& c : candidates)
+    if (candidatePasses(c)) return true;
+  return false;
+}
+
 bool LocationFilter::matches(const Value& listing) const {
   if (noCriteria_) return true;
   if (impossible_) return false;
   if (!listing.isObject()) return false;
-  for (const auto& c : listingCandidates(listing))
-    if (candidatePasses(c)) return true;
-  return false;
+  return matchesCandidates(*listingCandidates(listing));
+}
+
+bool LocationFilter::matchesCached(const Value& listing, bool& known) const {
+  known = true;
+  if (noCriteria_) return true;
+  const LocationCandidates candidates = cachedCandidates(listing);
+  if (!candidates) {
+    known = false;
+    return false;
+  }
+  if (impossible_) return false;
+  return matchesCandidates(*candidates);
 }
 
 bool matchListingLocation(const Value& listing, const MatchOptions& options) {

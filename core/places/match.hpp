@@ -1,6 +1,7 @@
 #pragma once
 // The location matcher of the feed: where a listing is (prefecture, city and ward, station, line,
 // walking time, coordinates) and whether it meets the reader's filters.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +53,23 @@ struct MatchOptions {
 
 MatchOptions parseMatchOptions(const json::Value& options);
 
+// Where a listing (or one branch) is, with the station cores and canonical line worked out once.
+struct LocationCandidate {
+  ListingLocation location;
+  std::vector<std::string> stations;
+  std::string line;
+};
+using LocationCandidates = std::shared_ptr<const std::vector<LocationCandidate>>;
+
 // A filter prepared once (targets resolved) and applied to many listings.
 class LocationFilter {
  public:
   explicit LocationFilter(const MatchOptions& options);
   bool matches(const json::Value& listing) const;
+  // For a record that is only {id, updatedAt}: matches against the cached candidates; `known` is
+  // false when the engine has none (the caller then sends the whole record).
+  bool matchesCached(const json::Value& listing, bool& known) const;
+  bool matchesCandidates(const std::vector<LocationCandidate>& candidates) const;
 
  private:
   struct CityTarget {
@@ -65,7 +78,7 @@ class LocationFilter {
     bool tokyo23 = false;
     bool designated = false;
   };
-  bool candidatePasses(const ListingLocation& c) const;
+  bool candidatePasses(const LocationCandidate& c) const;
 
   bool noCriteria_ = true;
   bool impossible_ = false;
@@ -85,7 +98,9 @@ bool matchListingLocation(const json::Value& listing, const MatchOptions& option
 
 // Location candidates of a listing: one per branch when it hires at branches only, else the listing
 // followed by its branches. Cached per listing id + updatedAt, so re-filtering does not re-parse.
-std::vector<ListingLocation> listingCandidates(const json::Value& listing);
+LocationCandidates listingCandidates(const json::Value& listing);
+// The cached candidates of a listing id + updatedAt, or nullptr.
+LocationCandidates cachedCandidates(const json::Value& listing);
 
 double haversineKm(double lat1, double lng1, double lat2, double lng2);
 

@@ -58,3 +58,16 @@ test('one crossing filters a whole list of listings', () => {
   const [r] = engine.call([{ fn: 'filterListings', args: [listings, { selectedCities: ['東京23区'] }] }]);
   assert.deepEqual(r.value, [0]);
 });
+
+test('a re-filter can send references to listings the engine has seen', () => {
+  const listings = [
+    { id: 'r1', updatedAt: '5', prefecture: '東京都', city: '世田谷区' },
+    { id: 'r2', updatedAt: '5', prefecture: '大阪府', city: '堺市' },
+  ];
+  const filter = { selectedCities: ['東京23区'] };
+  const [full] = engine.call([{ fn: 'filterListingsCached', args: [listings, filter] }]);
+  assert.deepEqual(full.value, { matches: [0], missing: [] });
+  const refs = [{ cachedRef: { id: 'r1', updatedAt: '5' } }, { cachedRef: { id: 'r2', updatedAt: '5' } }, { cachedRef: { id: 'r1', updatedAt: '6' } }];
+  const [again] = engine.call([{ fn: 'filterListingsCached', args: [refs, filter] }]);
+  assert.deepEqual(again.value, { matches: [0], missing: [2] });
+});

@@ -26,14 +26,34 @@ export function matchListingLocation(listing: PlaceRecord, options: LocationMatc
   return callEngine<boolean>('matchListingLocation', listing, options);
 }
 
+// Listing objects whose location the engine has parsed, with the version it saw. Like the candidates
+// themselves, the association lives as long as the listing object.
+const sentToEngine = new WeakMap<object, string>();
+
+const versionOf = (listing: PlaceRecord) => JSON.stringify(listing.updatedAt ?? null);
+
 /**
- * The feed's filter: every listing against one set of options in a single engine call. Location
- * candidates are cached in the engine per listing id and updatedAt, so re-filtering does not re-parse.
+ * The feed's filter: every listing against one set of options in a single engine call. The engine keeps
+ * each listing's location candidates (per id and updatedAt); a listing object it has already seen is
+ * sent as a reference only, so re-filtering the feed neither re-sends nor re-parses addresses.
  */
 export function filterByLocation<T extends PlaceRecord>(listings: T[], options: LocationMatchOptions): T[] {
   if (listings.length === 0) return listings;
-  const indices = callEngine<number[]>('filterListings', listings, options);
-  return indices.map((i) => listings[i]);
+  const payload = listings.map((l) =>
+    l.id != null && sentToEngine.get(l) === versionOf(l) ? { cachedRef: { id: l.id, updatedAt: l.updatedAt ?? null } } : l,
+  );
+  const first = callEngine<{ matches: number[]; missing: number[] }>('filterListingsCached', payload, options);
+  let matches = first.matches;
+  if (first.missing.length > 0) {
+    const again = callEngine<{ matches: number[]; missing: number[] }>(
+      'filterListingsCached',
+      first.missing.map((i) => listings[i]),
+      options,
+    );
+    matches = [...matches, ...again.matches.map((j) => first.missing[j])].sort((a, b) => a - b);
+  }
+  for (const l of listings) if (l.id != null) sentToEngine.set(l, versionOf(l));
+  return matches.map((i) => listings[i]);
 }
 
 /** Picker data: "all" for every prefecture (values "prefecture::city"), else one prefecture. */

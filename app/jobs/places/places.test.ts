@@ -47,6 +47,10 @@ describe('places through the engine', () => {
       { id: 't2', updatedAt: 'x', prefecture: '東京都', city: '八王子市' },
     ];
     expect(filterByLocation(listings, { selectedCities: ['東京23区'] })).toEqual([listings[0]]);
+    // Again, now by reference, and after an edit (new updatedAt) the record is read afresh.
+    expect(filterByLocation(listings, { selectedCities: ['東京23区'] })).toEqual([listings[0]]);
+    const edited = [{ ...listings[0], updatedAt: 'y', city: '渋谷区' }, listings[1]];
+    expect(filterByLocation(edited, { selectedCities: ['渋谷区'] })).toEqual([edited[0]]);
     const [haystack] = buildSearchHaystacks([listings[0]], 'en');
     expect(matchSearchText(haystack, 'setagaya tokyo')).toBe(true);
     expect(matchSearchText(haystack, 'osaka')).toBe(false);

@@ -20,13 +20,13 @@ TEST(LocalizeMemo, StopsGrowingAtItsLimitAndStaysCorrect) {
 TEST(ListingCandidates, AreCachedPerIdAndUpdatedAt) {
   auto listing = json::parse(R"({"id":"c1","updatedAt":"1","prefecture":"東京都","city":"新宿区"})");
   ASSERT_TRUE(listing);
-  EXPECT_EQ(listingCandidates(*listing).at(0).city, "新宿区");
+  EXPECT_EQ(listingCandidates(*listing)->at(0).location.city, "新宿区");
   // Same id and updatedAt: the cached candidates stand even if the record object differs.
   auto sameVersion = json::parse(R"({"id":"c1","updatedAt":"1","prefecture":"大阪府","city":"堺市"})");
-  EXPECT_EQ(listingCandidates(*sameVersion).at(0).city, "新宿区");
+  EXPECT_EQ(listingCandidates(*sameVersion)->at(0).location.city, "新宿区");
   // An edit changes updatedAt and is parsed afresh.
   auto edited = json::parse(R"({"id":"c1","updatedAt":"2","prefecture":"大阪府","city":"堺市"})");
-  EXPECT_EQ(listingCandidates(*edited).at(0).prefectureId, "osaka");
+  EXPECT_EQ(listingCandidates(*edited)->at(0).location.prefectureId, "osaka");
 }
 
 TEST(Registry, HoldsTheTablesCounts) {
