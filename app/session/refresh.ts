@@ -44,18 +44,18 @@ export async function withRefreshLock<T>(fn: () => Promise<T>): Promise<T> {
 export function refreshAccessToken(): Promise<RefreshResult> {
   if (isImpersonating()) return Promise.resolve(undefined);
   if (running) return running;
-  running = renew().finally(() => {
+  // Read in the same task as the caller's look at the access token: another tab's write lands between
+  // tasks, so what this renewal remembers matches what made the caller ask for it.
+  running = renew(getStoredRefreshTokenValue(), getStoredUserId(), getAuthSessionEpoch()).finally(() => {
     running = null;
   });
   return running;
 }
 
-async function renew(): Promise<RefreshResult> {
+async function renew(rememberedBefore: string | null, userId: string | null, epoch: number): Promise<RefreshResult> {
   await ensureNativeTokensHydrated();
-  const remembered = getStoredRefreshTokenValue();
+  const remembered = rememberedBefore ?? getStoredRefreshTokenValue();
   if (!remembered) return false;
-  const userId = getStoredUserId();
-  const epoch = getAuthSessionEpoch();
 
   return withRefreshLock(async (): Promise<RefreshResult> => {
     const current = getStoredRefreshTokenValue();
