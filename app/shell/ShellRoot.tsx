@@ -359,15 +359,17 @@ export function ShellRoot() {
 
   const endSplash = useCallback(() => setSplash(false), []);
   const onLanguageChosen = useCallback(() => setLangSelected(true), []);
-  const onRoleChosen = useCallback((role: UserRole) => {
-    setUserRole(role);
-    setTab('home');
+  // A sign-in, registration or account switch: the session already holds the user; the shell takes
+  // the role and the profile the role screen prepared.
+  const onAuthenticated = useCallback((result: { role: UserRole; profile: Record<string, unknown> }) => {
+    setUserRole(result.role);
+    setProfile((p) => ({ ...p, ...result.profile }));
   }, [setUserRole]);
 
   let screen;
   if (splash) screen = <Splash onDone={endSplash} />;
   else if (!langSelected) screen = <LanguageSelectScreen onComplete={onLanguageChosen} />;
-  else if (!userRole) screen = <RoleSelectScreen initialStep={authStep} onEnterGuestMode={onEnterGuestMode} onRoleChosen={onRoleChosen} />;
+  else if (!userRole) screen = <RoleSelectScreen initialStep={authStep} onEnterGuestMode={onEnterGuestMode} onAuthenticated={onAuthenticated} />;
   else {
     screen = (
       <MainLayout

@@ -3,7 +3,7 @@ import { createRoot } from 'react-dom/client';
 import { initI18n } from '../i18n';
 import { installPreloadErrorHandler } from './chunkRecovery';
 import { applyDarkMode, readDarkMode } from './settings';
-import { ShellSessionProvider } from './session';
+import { AuthProvider } from '../session';
 import { ShellRoot } from './ShellRoot';
 import './shell.css';
 
@@ -15,8 +15,8 @@ installPreloadErrorHandler();
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <ShellSessionProvider>
+    <AuthProvider>
       <ShellRoot />
-    </ShellSessionProvider>
+    </AuthProvider>
   </StrictMode>,
 );

@@ -6,7 +6,7 @@ import { lazyScreen } from './lazyScreen';
  * to bring the real one in.
  */
 export const LanguageSelectScreen = lazyScreen('LanguageSelect', () => import('../i18n/LanguageSelect'));
-export const RoleSelectScreen = lazyScreen('RoleSelect', () => import('./screens/RoleSelect'));
+export const RoleSelectScreen = lazyScreen('RoleSelect', () => import('../session/screens/RoleSelect'));
 export const DriverFeedScreen = lazyScreen('DriverFeed', () => import('./screens/DriverFeed'));
 export const DrivingAcademyScreen = lazyScreen('DrivingAcademy', () => import('./screens/DrivingAcademy'));
 export const ServiceScreen = lazyScreen('ServiceComingSoon', () => import('./screens/ServiceComingSoon'));

@@ -3,7 +3,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { buildDir, currentScreen, launchBrowser, openPage, startAssetServer, waitForScreen } from './lib/harness.mjs';
+import { buildDir, currentScreen, launchBrowser, openPage, signedInStorage, startAssetServer, waitForScreen } from './lib/harness.mjs';
 
 let server;
 let browser;
@@ -120,7 +120,7 @@ describe('every shell screen in each of the seven languages', () => {
       assertLooksTranslated(lang, 'role', await visibleText(page));
       await page.screenshot({ path: join(shotsDir, `${lang}-role.png`) });
 
-      await page.click('[data-action="guest"]');
+      await page.click('.role-screen__guest');
       await waitForScreen(page, 'tab:jobs');
       await page.waitForSelector('[data-coming-soon="jobs"]');
       assertLooksTranslated(lang, 'jobs', await visibleText(page));
@@ -148,7 +148,7 @@ describe('every shell screen in each of the seven languages', () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'ja' } });
     await page.goto(`${server.url}/`);
     await page.click('[data-screen="splash"]');
-    await page.click('[data-action="guest"]');
+    await page.click('.role-screen__guest');
     await page.click('.tab-bar [data-tab="home"]');
     await page.waitForSelector('[data-screen="home"]');
     const text = await visibleText(page);
@@ -165,7 +165,7 @@ describe('settings', () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
     await page.goto(`${server.url}/`);
     await page.click('[data-screen="splash"]');
-    await page.click('[data-action="guest"]');
+    await page.click('.role-screen__guest');
     await page.click('.theme-switch');
     assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_darkmode')), 'true');
     assert.equal(await page.evaluate(() => document.documentElement.className), 'dark-mode');
@@ -177,9 +177,9 @@ describe('settings', () => {
 
 describe('logout', () => {
   it('returns to the role screen, keeps the language and clears the voice-standby keys', async () => {
-    const user = JSON.stringify({ id: 'u-7', email: 'd@example.jp', fullName: 'Aziz Karimov', role: 'driver' });
+    const user = { id: 'u-7', email: 'd@example.jp', fullName: 'Aziz Karimov', role: 'driver' };
     const { page, context } = await openPage(browser, {
-      local: { zelvo_lang: 'uz', zelvo_auth_user: user, zelvo_voice_standby_v2: 'true', zelvo_voice_standby: 'true' },
+      local: { ...signedInStorage(user, 'uz'), zelvo_voice_standby_v2: 'true', zelvo_voice_standby: 'true' },
     });
     await page.goto(`${server.url}/?tab=profile`);
     await page.click('[data-screen="splash"]');

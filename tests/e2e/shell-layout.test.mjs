@@ -2,7 +2,7 @@
 // and recovery when a screen's script cannot be loaded.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openPage, startAssetServer, waitForScreen } from './lib/harness.mjs';
+import { launchBrowser, openPage, signedInStorage, startAssetServer, waitForScreen } from './lib/harness.mjs';
 
 let server;
 let browser;
@@ -15,11 +15,11 @@ after(async () => {
   await server?.stop();
 });
 
-const DRIVER = JSON.stringify({ id: 'u-d1', email: 'd1@example.jp', fullName: 'Rustam Aliyev', role: 'driver' });
+const DRIVER = signedInStorage({ id: 'u-d1', email: 'd1@example.jp', fullName: 'Rustam Aliyev', role: 'driver' });
 
 /** Opens the app as a signed-in driver on the home tab. */
 async function openHome(options = {}) {
-  const opened = await openPage(browser, { local: { zelvo_lang: 'en', zelvo_auth_user: DRIVER }, ...options });
+  const opened = await openPage(browser, { local: DRIVER, ...options });
   await opened.page.goto(`${server.url}/${options.path ?? ''}`);
   if (await opened.page.isVisible('[data-screen="splash"]')) await opened.page.click('[data-screen="splash"]');
   return opened;
@@ -163,7 +163,7 @@ describe('Back and overlays', () => {
 
 describe('screens whose script fails to load', () => {
   it('reload the page at most once per 15 s, then show the retry button', async () => {
-    const opened = await openPage(browser, { local: { zelvo_lang: 'en', zelvo_auth_user: DRIVER } });
+    const opened = await openPage(browser, { local: DRIVER });
     const { page, context } = opened;
     await context.route(/\/assets\/Profile-[^/]+\.js$/, (route) => route.abort());
     let loads = 0;

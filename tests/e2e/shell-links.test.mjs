@@ -2,7 +2,7 @@
 // notification taps.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { currentScreen, launchBrowser, openPage, startAssetServer, waitForScreen } from './lib/harness.mjs';
+import { currentScreen, launchBrowser, openPage, signedInStorage, startAssetServer, waitForScreen } from './lib/harness.mjs';
 
 let server;
 let browser;
@@ -16,10 +16,10 @@ after(async () => {
 });
 
 const users = {
-  driver: JSON.stringify({ id: 'u-driver', email: 'driver@example.jp', fullName: 'Bekzod Tursunov', role: 'driver' }),
-  company: JSON.stringify({ id: 'u-company', email: 'hr@example.jp', fullName: '', companyName: '青葉運輸株式会社', role: 'company' }),
+  driver: { id: 'u-driver', email: 'driver@example.jp', fullName: 'Bekzod Tursunov', role: 'driver' },
+  company: { id: 'u-company', email: 'hr@example.jp', fullName: '', companyName: '青葉運輸株式会社', role: 'company' },
 };
-const signedIn = (role) => ({ zelvo_lang: 'en', zelvo_auth_user: users[role] });
+const signedIn = (role) => signedInStorage(users[role]);
 
 async function screensSeen(page) {
   await page.addInitScript(() => {
@@ -124,7 +124,7 @@ describe('tab and sub-page requests', () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
     await page.goto(`${server.url}/`);
     await page.click('[data-screen="splash"]');
-    await page.click('[data-action="guest"]');
+    await page.click('.role-screen__guest');
     await waitForScreen(page, 'tab:jobs');
     await page.evaluate(() => {
       history.pushState(null, '', '/?tab=profile&subPage=my-ads');
@@ -161,7 +161,7 @@ describe('notification taps', () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
     await page.goto(`${server.url}/`);
     await page.click('[data-screen="splash"]');
-    await page.click('[data-action="guest"]');
+    await page.click('.role-screen__guest');
     await waitForScreen(page, 'tab:jobs');
     await tap(page, '/?subPage=my-ads');
     await waitForScreen(page, 'role');

@@ -60,6 +60,14 @@ export async function openPage(browser, { local = {}, session = {}, content = DE
     for (const [k, v] of Object.entries(local)) localStorage.setItem(k, v);
     for (const [k, v] of Object.entries(session)) sessionStorage.setItem(k, v);
   }, { local, session });
+  // The backend is answered here so a suite never depends on (or disturbs) a server that happens to
+  // run on the configured address: unknown calls get 503, which the app treats as "server unreachable".
+  await context.route('**/api/**', (route) => route.fulfill({
+    status: 503,
+    contentType: 'application/json',
+    headers: { 'Access-Control-Allow-Origin': '*' },
+    body: JSON.stringify({ error: 'not available in this test' }),
+  }));
   let requests = 0;
   await context.route('**/api/content', (route) => {
     requests += 1;
@@ -75,6 +83,12 @@ export async function openPage(browser, { local = {}, session = {}, content = DE
   const errors = [];
   page.on('pageerror', (e) => errors.push(e));
   return { context, page, errors, contentRequests: () => requests };
+}
+
+/** Local storage of a signed-in account (user record and an access token without expiry). */
+export function signedInStorage(user, lang = 'en') {
+  const record = JSON.stringify(user);
+  return { zelvo_lang: lang, zelvo_auth_user: record, zelvo_user_session: record, zelvo_jwt_token: `e2e-token-${user.id}` };
 }
 
 /** Where the shell is: "splash", "language", "role", "crash", or the active tab of the main layout. */
