@@ -1,5 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { useT } from '../../i18n';
+import { progressNumber } from './formatPercent';
 import type { AppConfig } from './appConfig';
 import { desktopPlatformKey, platformEntry } from './appConfig';
 import { APP_VERSION } from './constants';
@@ -26,7 +27,7 @@ interface Props {
 
 /** Covers everything while the running version is no longer supported; only an update gets the user out. */
 export function ForceUpdateDialog({ manager, config, shell, userAgent }: Props) {
-  const { t } = useT();
+  const { t, lang } = useT();
   const state = useUpdateState(manager);
   const callOnScreen = useCallOnScreen();
   const key = platformKeyFor(shell, userAgent);
@@ -45,7 +46,7 @@ export function ForceUpdateDialog({ manager, config, shell, userAgent }: Props) 
   const storeUrl = state.storeUrl ?? platformEntry(config, key)?.storeUrl ?? null;
   const downloading = state.status === 'downloading';
   const label = downloading
-    ? t('updateDownloadingButton', 'ダウンロード中（{{progress}}%）', { progress: state.progress })
+    ? t('updateDownloadingButton', 'ダウンロード中（{{progress}}%）', { progress: progressNumber(state.progress, lang) })
     : state.status === 'ready'
       ? t('restartToApply', '再起動して適用')
       : t('updateNow', '今すぐアップデート');

@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
 import { useT } from '../../i18n';
+import { progressNumber } from './formatPercent';
 import { readLocal, readSession, writeLocal, writeSession } from '../../shell/storage';
 import { APP_VERSION, DISMISSED_SOFT_UPDATE_KEY, NOTICE_HIDE_MS } from './constants';
 import type { UpdateManager } from './manager';
@@ -36,7 +37,7 @@ function recordDismissed(version: string): void {
 
 /** The soft-update banner: announces an update, its download and its readiness, then gets out of the way. */
 export function UpdateBanner({ manager }: { manager: UpdateManager }) {
-  const { t } = useT();
+  const { t, lang } = useT();
   const state = useUpdateState(manager);
   const [shownKey, setShownKey] = useState<string | null>(null);
   const key = announcementKey(state);
@@ -69,7 +70,7 @@ export function UpdateBanner({ manager }: { manager: UpdateManager }) {
   if (downloading) {
     message = t('updateDownloadingBanner', 'アップデート v{{version}} をバックグラウンドでダウンロード中… {{progress}}%', {
       version,
-      progress: state.progress,
+      progress: progressNumber(state.progress, lang),
     });
   } else if (ready) {
     message = t('updateReadyBanner', 'アップデート v{{version}} のダウンロードと検証が完了しました — 起動の準備ができています', { version });

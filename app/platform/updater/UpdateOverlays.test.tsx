@@ -169,3 +169,18 @@ describe('"updated" notice', () => {
     expect(document.querySelector('.updated-notice')!.textContent).toBe('Новые маршруты для грузовиков');
   });
 });
+
+describe('progress numbers', () => {
+  it('are written in the digits of the interface language', async () => {
+    changeLanguage('ne', false);
+    const { host, manager } = mount();
+    host.checkAnswer = () => RELEASE;
+    await act(async () => {
+      await manager.check();
+    });
+    await flush();
+    act(() => host.emit({ event: 'Started', data: { contentLength: 200 } }));
+    act(() => host.emit({ event: 'Progress', data: { chunkLength: 100 } }));
+    expect(screen.getByRole('status').textContent).toContain('डाउनलोड हुँदैछ... ५०%');
+  });
+});
