@@ -1,5 +1,6 @@
 // Which kind of host the bundle runs in. The desktop host serves the bundle from its private app origin and
 // injects the script bridge; everything else is the web deployment.
+import { isDesktopHost } from '../platform/bridge';
 
 const DESKTOP_ORIGINS = new Set(['zelvo-app://localhost', 'http://zelvo.localhost']);
 
@@ -7,10 +8,10 @@ export type RuntimePlatform = 'ios' | 'android' | 'macos' | 'windows' | 'linux' 
 
 export function runsInDesktopHost(): boolean {
   if (typeof window === 'undefined') return false;
-  const w = window as unknown as { __ZELVO_IPC__?: unknown; location?: Location };
-  if (w.__ZELVO_IPC__) return true;
+  if (isDesktopHost()) return true;
+  // The app origin tells it too, even before the bridge object is in place.
   try {
-    return DESKTOP_ORIGINS.has(String(w.location?.origin ?? ''));
+    return DESKTOP_ORIGINS.has(String(window.location?.origin ?? ''));
   } catch {
     return false;
   }
