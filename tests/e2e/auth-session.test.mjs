@@ -271,3 +271,46 @@ describe('start-up clean-up and the role check', () => {
     await context.close();
   });
 });
+
+describe('request wrapper in the browser', () => {
+  const cors = { 'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/json' };
+
+  it('retries a GET once after 503, returns a POST 503 at once and keeps a caller Authorization', async () => {
+    const { context, requests } = await profile();
+    let gets = 0;
+    await context.route('**/api/probe', (route) => {
+      if (route.request().method() === 'GET') gets += 1;
+      const status = route.request().method() === 'GET' && gets === 1 ? 503 : route.request().method() === 'POST' ? 503 : 200;
+      return route.fulfill({ status, headers: cors, body: '{}' });
+    });
+    const page = await openApp(context);
+    const result = await page.evaluate(async (base) => {
+      const { api } = window.__zelvo;
+      const get = await api.apiRequest(`${base}/api/probe`);
+      const post = await api.apiRequest(`${base}/api/probe`, { method: 'POST', body: '{}' });
+      const own = await api.apiRequest(`${base}/api/probe`, { headers: { Authorization: 'Bearer caller-own' } });
+      return [get.status, post.status, own.status];
+    }, backend.url);
+    assert.deepEqual(result, [200, 503, 200]);
+    const probes = requests.filter((r) => r.path === '/api/probe');
+    assert.deepEqual(probes.map((r) => r.method), ['GET', 'GET', 'POST', 'GET']);
+    assert.equal(probes[3].auth, 'Bearer caller-own');
+    await context.close();
+  });
+
+  it('sends the device id "mdev_ephemeral" when storage is unavailable', async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('blocked', 'SecurityError'); } });
+    });
+    const ids = [];
+    context.on('request', (r) => { if (new URL(r.url()).pathname === '/api/probe') ids.push(r.headers()['x-zelvo-device-id']); });
+    await context.route('**/api/probe', (route) => route.fulfill({ status: 200, headers: cors, body: '{}' }));
+    const page = await context.newPage();
+    await page.goto(`${app.url}/`);
+    await page.waitForSelector('[data-screen="role"]', { timeout: 30_000 });
+    await page.evaluate(async (base) => window.__zelvo.api.apiRequest(`${base}/api/probe`), backend.url);
+    assert.deepEqual(ids, ['mdev_ephemeral']);
+    await context.close();
+  });
+});
