@@ -24,6 +24,18 @@ function freshEnv() {
   return { home, env: { ...process.env, XDG_DATA_HOME: join(home, 'd'), XDG_CACHE_HOME: join(home, 'c'), XDG_CONFIG_HOME: join(home, 'f') } };
 }
 
+// Ends a run: the process and its web processes must be gone before their directories are removed.
+async function finish(proc, home) {
+  const exited = new Promise((resolve) => (proc.exitCode !== null ? resolve() : proc.once('exit', resolve)));
+  proc.kill();
+  await exited;
+  try {
+    rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+  } catch {
+    // a helper process still flushing a cache; the temporary directory is left behind
+  }
+}
+
 function lines(proc, onLine) {
   createInterface({ input: proc.stdout }).on('line', onLine);
 }
@@ -48,8 +60,7 @@ async function hostRun() {
     });
   });
   const paint = await withTimeout(painted, proc, 'the host');
-  proc.kill();
-  rmSync(home, { recursive: true, force: true, maxRetries: 3 });
+  await finish(proc, home);
   return paint - t0;
 }
 
@@ -61,8 +72,7 @@ async function bareRun(url) {
     if (line.startsWith('first-paint ')) resolve(Number(line.slice(12)));
   }));
   const paint = await withTimeout(painted, proc, 'the bare window');
-  proc.kill();
-  rmSync(home, { recursive: true, force: true, maxRetries: 3 });
+  await finish(proc, home);
   return paint - t0;
 }
 

@@ -69,8 +69,10 @@ void GtkShell::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
     g_error_free(error);
     return;
   }
+  // The stream reads the decoded body in place; no second copy of a large script.
   const gsize size = r.body.size();
-  GBytes* bytes = g_bytes_new(r.body.data(), size);
+  auto* body = new std::string(std::move(r.body));
+  GBytes* bytes = g_bytes_new_with_free_func(body->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, body);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
