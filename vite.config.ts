@@ -43,7 +43,10 @@ function buildIdentity(): Plugin {
   return {
     name: 'zelvo-build-identity',
     apply: 'build',
-    config: () => ({ define: { 'import.meta.env.VITE_ZELVO_BUILD_ID': JSON.stringify(buildId) } }),
+    // Through the environment (read after this hook), so it lands in import.meta.env like any VITE_ setting.
+    config() {
+      process.env.VITE_ZELVO_BUILD_ID = buildId;
+    },
     generateBundle() {
       const body = { version: process.env.npm_package_version ?? '1.3.0', buildId, builtAt: new Date().toISOString() };
       this.emitFile({ type: 'asset', fileName: 'version.json', source: JSON.stringify(body, null, 2) + '\n' });

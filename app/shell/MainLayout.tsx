@@ -1,5 +1,7 @@
 import type { MutableRefObject } from 'react';
 import { useShell } from './ShellContext';
+import { UpdateOverlays, updateManager } from '../platform/updater';
+import { isDesktopHost } from '../platform/bridge';
 import { Header } from './Header';
 import { TabBar } from './TabBar';
 import { HomeDashboard } from './home/HomeDashboard';
@@ -66,6 +68,7 @@ export function MainLayout(props: Props) {
   return (
     <div className="main-layout">
       {maintenance && <MaintenanceScreen />}
+      <UpdateOverlays manager={updateManager} shell={isDesktopHost() ? 'desktop' : 'web'} />
       <div className="bg-blobs" aria-hidden="true">
         <span className="bg-blob bg-blob--a" />
         <span className="bg-blob bg-blob--b" />

@@ -3,6 +3,7 @@ import { isLanguageCode, LANG_STORAGE_KEY, useT } from '../i18n';
 import { isImpersonating } from '../session/impersonation';
 import { ShellContext, type ShellApi } from './ShellContext';
 import { useShellSession } from './session';
+import { updateManager, type AppConfig } from '../platform/updater';
 import { whenBackSettled } from './backLayer';
 import type { Tab, UserRole } from './roles';
 import { resolveSubPage } from './subPages';
@@ -91,6 +92,11 @@ export function ShellRoot() {
   activeTabRef.current = activeTab;
 
   useEffect(() => applyDarkMode(darkMode), [darkMode]);
+
+  // The update checks compare against the application configuration the backend announces.
+  useEffect(() => {
+    if (remoteContent?.appConfig) updateManager.setAppConfig(remoteContent.appConfig as AppConfig);
+  }, [remoteContent?.appConfig]);
 
   // The profile follows the signed-in user; without one it is the guest template.
   useEffect(() => {

@@ -4,6 +4,7 @@ import { initI18n } from '../i18n';
 import { installPreloadErrorHandler } from './chunkRecovery';
 import { applyDarkMode, readDarkMode } from './settings';
 import { AuthProvider } from '../session';
+import { startUpdateTimers } from '../platform/updater';
 import { ShellRoot } from './ShellRoot';
 import './shell.css';
 
@@ -11,6 +12,7 @@ import './shell.css';
 // handler must be in place before the first lazy screen is requested.
 initI18n();
 applyDarkMode(readDarkMode());
+startUpdateTimers();
 installPreloadErrorHandler();
 
 createRoot(document.getElementById('root')!).render(
