@@ -1,6 +1,7 @@
 import { useEffect, useState, type FormEvent } from 'react';
 import { ArrowLeft } from 'lucide-react';
 import { API_BASE, ENDPOINTS } from '../../api/config';
+import { recordIncident } from '../../api/incidentSink';
 import { reportApiIncident } from '../../api/incidents';
 import { apiRequest } from '../../api/request';
 import { localeFor } from '../../i18n';
@@ -14,7 +15,7 @@ import { passwordStrength } from './passwordStrength';
 import { AGENCY_LANGUAGE_CODES, NATIONALITY_CODES, buildRegistrationPayload, countryName } from './registrationPayload';
 import { emptyRegistrationForm, firstRegistrationProblem, type RegistrationForm } from './registrationRules';
 import { clearSignupDraft, saveSignupDraft } from './signupDraft';
-import { useAuthText, type AuthTextKey } from './useAuthText';
+import { textInAllLanguages, useAuthText, type AuthTextKey } from './useAuthText';
 
 interface Props {
   choice: RoleChoice;
@@ -69,7 +70,8 @@ export function RegisterStep({ choice, initialForm, resumed, onBack, onStartOver
       companyName: form.companyName,
     });
 
-  const uploadPermit = async (file: File): Promise<boolean> => {
+  /** The upload's HTTP status, 0 when it never got an answer. */
+  const uploadPermit = async (file: File): Promise<number> => {
     try {
       const response = await apiRequest(`${API_BASE}/api/agency/kyc-upload`, {
         method: 'POST',
@@ -77,9 +79,9 @@ export function RegisterStep({ choice, initialForm, resumed, onBack, onStartOver
         headers: { 'Content-Type': file.type || 'application/octet-stream' },
         isUserAction: true,
       });
-      return response.ok;
+      return response.status;
     } catch {
-      return false;
+      return 0;
     }
   };
 
@@ -127,10 +129,20 @@ export function RegisterStep({ choice, initialForm, resumed, onBack, onStartOver
       });
       const user = await register(payload);
       clearOldSignInCounters(form.email);
-      if (choice.role === 'agency' && permitFile && !(await uploadPermit(permitFile))) {
-        const text = say('kycUploadFailed');
-        reportApiIncident({ url: `${API_BASE}/api/agency/kyc-upload`, status: 500, isUserAction: false });
-        window.alert(text);
+      if (choice.role === 'agency' && permitFile) {
+        const status = await uploadPermit(permitFile);
+        if (status < 200 || status >= 300) {
+          recordIncident({
+            code: 'AGENCY_KYC_UPLOAD_FAILED',
+            subsystem: 'api',
+            severity: 'warning',
+            showBanner: false,
+            detail: `${API_BASE}/api/agency/kyc-upload (${status || 'Network'})`,
+            message: textInAllLanguages('kycUploadFailed'),
+            at: Date.now(),
+          });
+          window.alert(say('kycUploadFailed'));
+        }
       }
       clearSignupDraft();
       onAuthenticated(authenticatedResult(user));
