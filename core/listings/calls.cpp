@@ -8,6 +8,7 @@
 #include "listings/feed_search.hpp"
 #include "listings/prefecture_text.hpp"
 #include "listings/salary.hpp"
+#include "listings/status.hpp"
 #include "listings/validate.hpp"
 #include "places/language.hpp"
 
@@ -86,6 +87,8 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          const auto lang = places::normalizeLanguage(str(a, 1));
          return overList(arg(a, 0), [lang](const Value& job) { return Value(feedSearchHaystack(job, lang)); });
        }},
+      {"isDemoRecord", [](const Value& a) { return Value(isDemoRecord(arg(a, 0))); }},
+      {"isInactiveListing", [](const Value& a) { return Value(isInactiveListing(arg(a, 0))); }},
       {"validateJobPayload", [](const Value& a) { return validateJobPayload(arg(a, 0), defaultsFrom(a)); }},
       {"validateSchoolPayload", [](const Value& a) { return validateSchoolPayload(arg(a, 0), defaultsFrom(a)); }},
   };
