@@ -4,7 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './lib/harness.mjs';
-import { call, login, registerAccount, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
+import { call, login, mailCount, registerAccount, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
 import { freePort, startAuthApp } from './lib/authApp.mjs';
 
 let backend;
@@ -311,6 +311,38 @@ describe('request wrapper in the browser', () => {
     await page.waitForSelector('[data-screen="role"]', { timeout: 30_000 });
     await page.evaluate(async (base) => window.__zelvo.api.apiRequest(`${base}/api/probe`), backend.url);
     assert.deepEqual(ids, ['mdev_ephemeral']);
+    await context.close();
+  });
+});
+
+describe('password recovery', () => {
+  it('resets the password with the mailed code and signs in with the new one', async () => {
+    // Created by the operator, so no registration code is still cooling down for this address.
+    const account = { email: uniqueEmail('recover') };
+    backend.operator('create-account', ['--email', account.email, '--password', 'old password 123', '--name', 'Recovering Driver']);
+    const { context } = await profile();
+    const page = await openApp(context);
+    await page.click('[data-role="driver"]');
+    await page.click('text=Forgot your password?');
+    await page.fill('input[name="email"]', account.email);
+    const mailsBefore = mailCount(backend.outbox, account.email);
+    await page.click('button[type="submit"]:has-text("Send code")');
+    await page.waitForSelector('[data-substep="code"]');
+    await page.fill('input[name="otp"]', await waitForCode(backend.outbox, account.email, { after: mailsBefore }));
+    await page.click('button[type="submit"]:has-text("Verify")');
+    await page.waitForSelector('[data-substep="new_password"]');
+    await page.fill('input[name="new-password"]', 'short');
+    await page.click('button[type="submit"]:has-text("Save new password")');
+    await page.waitForSelector('text=New password must be at least 8 characters long.');
+    await page.fill('input[name="new-password"]', 'A brand new password 7');
+    await page.click('button[type="submit"]:has-text("Save new password")');
+
+    await page.waitForSelector('text=Your password has been changed. Please sign in.');
+    assert.equal(await page.inputValue('input[name="email"]'), account.email);
+    await page.fill('input[name="password"]', 'A brand new password 7');
+    await page.click('button[type="submit"]:has-text("Sign in")');
+    await page.waitForSelector('[data-screen="main"]');
+    assert.equal(await page.textContent('[data-user-email]'), account.email);
     await context.close();
   });
 });

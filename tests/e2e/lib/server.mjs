@@ -42,25 +42,27 @@ export async function startBackend({ allowedOrigins = [], extraArgs = [] } = {})
   };
 }
 
-/** The code of the newest mail to `email`. */
-export function readCode(outbox, email) {
-  const files = existsSync(outbox) ? readdirSync(outbox).filter((f) => f.endsWith('.eml')).sort().reverse() : [];
-  for (const f of files) {
-    const text = readFileSync(join(outbox, f), 'utf8');
-    if (!text.includes(`\r\nTo: ${email}\r\n`)) continue;
-    const m = text.slice(text.indexOf('\r\n\r\n')).match(/\b(\d{6})\b/);
-    if (m) return m[1];
-  }
-  return null;
+function mailsTo(outbox, email) {
+  const files = existsSync(outbox) ? readdirSync(outbox).filter((f) => f.endsWith('.eml')).sort() : [];
+  return files.map((f) => readFileSync(join(outbox, f), 'utf8')).filter((text) => text.includes(`\r\nTo: ${email}\r\n`));
 }
 
-/** Waits until a code for `email` arrives in the outbox. */
-export async function waitForCode(outbox, email, timeoutMs = 10_000) {
+/** How many mails went to `email` so far (to wait for the next one). */
+export function mailCount(outbox, email) {
+  return mailsTo(outbox, email).length;
+}
+
+/** The code of the newest mail to `email`, once more than `after` mails went there. */
+export async function waitForCode(outbox, email, { after = 0, timeoutMs = 10_000 } = {}) {
   const until = Date.now() + timeoutMs;
   for (;;) {
-    const code = readCode(outbox, email);
-    if (code) return code;
-    if (Date.now() > until) throw new Error(`no code mailed to ${email}`);
+    const mails = mailsTo(outbox, email);
+    if (mails.length > after) {
+      const newest = mails[mails.length - 1];
+      const m = newest.slice(newest.indexOf('\r\n\r\n')).match(/\b(\d{6})\b/);
+      if (m) return m[1];
+    }
+    if (Date.now() > until) throw new Error(`no new code mailed to ${email}`);
     await new Promise((r) => setTimeout(r, 100));
   }
 }
