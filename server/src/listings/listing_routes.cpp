@@ -1,0 +1,254 @@
+// The listing endpoints: public lists with cursor paging, searches and change feeds; single reads; and
+// the author's writes, each checked by the shared payload validators.
+#include "listings/listing_routes.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "accounts/auth.hpp"
+#include "listings/listing_record.hpp"
+#include "listings/listing_store.hpp"
+#include "listings/query_params.hpp"
+#include "listings/seed.hpp"
+#include "listings/status.hpp"
+#include "listings/validate.hpp"
+#include "util/clock.hpp"
+
+namespace zelvo::server {
+namespace {
+
+using accounts::Principal;
+using http::Request;
+using http::Response;
+using listings::Kind;
+namespace rules = zelvo::listings;
+
+Response jsonText(int status, const json::Value& body) {
+  Response r;
+  r.status = status;
+  r.body = json::write(body);
+  r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+  r.headers.emplace_back("Cache-Control", "no-store");
+  return r;
+}
+
+const char* itemWord(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
+
+Response notFound(Kind kind, const std::string& id) {
+  const std::string text = kind == Kind::Job ? "Job post not found (ID: " + id + ")."
+                                             : "Driving school post not found (ID: " + id + ").";
+  return Response::error(404, "NOT_FOUND", text);
+}
+
+std::optional<Principal> optionalPrincipal(Context& ctx, const Request& req) {
+  if (accounts::bearerToken(req).empty()) return std::nullopt;
+  auto who = accounts::authenticate(ctx, req);
+  if (auto* p = std::get_if<Principal>(&who)) return *p;
+  return std::nullopt;
+}
+
+int intParam(const std::map<std::string, std::string>& q, const char* key, int fallback) {
+  auto it = q.find(key);
+  if (it == q.end() || it->second.empty()) return fallback;
+  char* end = nullptr;
+  const long v = std::strtol(it->second.c_str(), &end, 10);
+  return end && *end == '\0' ? static_cast<int>(std::clamp(v, -1000000L, 1000000L)) : fallback;
+}
+
+std::string param(const std::map<std::string, std::string>& q, const char* key) {
+  auto it = q.find(key);
+  if (it == q.end()) return {};
+  const std::string& v = it->second;
+  return v == "all" ? std::string() : v.substr(0, 200);
+}
+
+Response list(Context& ctx, Request& req, Kind kind) {
+  const auto q = listings::parseQuery(req.query);
+  listings::ListQuery query;
+  query.kind = kind;
+  query.limit = intParam(q, "limit", 20);
+  query.cursor = param(q, "cursor");
+  if (const auto since = param(q, "since"); !since.empty()) {
+    query.since = listings::parseTimeMs(since);
+    if (!query.since)
+      return Response::error(400, "VALIDATION_ERROR", "since must be an ISO 8601 time.");
+  }
+  query.prefecture = param(q, "prefecture");
+  query.city = param(q, "city");
+  query.station = param(q, "station");
+  query.license = param(q, "license");
+  query.q = param(q, kind == Kind::Job ? "q" : "search");
+  if (query.q.empty()) query.q = param(q, "q");
+  query.minSalary = std::max(0, intParam(q, "minSalary", 0));
+  query.authorId = param(q, "authorId");
+  if (param(q, "mine") == "1") {
+    // One's own list, paused and hidden listings included: only for the signed-in author.
+    auto who = accounts::authenticate(ctx, req);
+    if (auto* failure = std::get_if<Response>(&who)) return *failure;
+    const auto& me = std::get<Principal>(who).user;
+    if (!query.authorId.empty() && query.authorId != me.id)
+      return Response::error(403, "FORBIDDEN", "You can only list your own listings.");
+    query.authorId = me.id;
+    query.own = true;
+  }
+  // Taken before the query: a record written while it runs has a later time and is seen next time.
+  const std::int64_t serverTime = nowMs();
+  listings::ListPage page;
+  try {
+    page = listings::listListings(*ctx.db, query);
+  } catch (const std::invalid_argument&) {
+    return Response::error(400, "VALIDATION_ERROR", "The cursor is not valid.");
+  }
+  json::Value items = json::Value::array();
+  for (auto& item : page.items) items.push(std::move(item));
+  json::Value body = json::Value::object();
+  body.set("items", std::move(items));
+  body.set("nextCursor", page.nextCursor.empty() ? json::Value() : json::Value(page.nextCursor));
+  body.set("serverTime", isoTime(serverTime));
+  return jsonText(200, body);
+}
+
+Response getOne(Context& ctx, Request& req, Kind kind) {
+  const std::string id = req.params["id"];
+  std::optional<listings::StoredListing> found;
+  ctx.db->run([&](store::Connection& c) { found = listings::findListing(c, kind, id); }, false);
+  if (!found || rules::isDemoRecord(found->record)) return notFound(kind, id);
+  if (rules::isInactiveListing(found->record)) {
+    // Withdrawn listings stay readable to their author only.
+    const auto me = optionalPrincipal(ctx, req);
+    if (!me || me->user.id != found->authorId) return notFound(kind, id);
+  }
+  json::Value body = json::Value::object();
+  body.set(itemWord(kind), std::move(found->record));
+  return jsonText(200, body);
+}
+
+std::optional<Response> refuseAuthor(const accounts::User& u, Kind kind) {
+  const bool allowed = kind == Kind::Job ? (u.role == "company" || u.role == "agency") : u.role == "company";
+  if (allowed) return std::nullopt;
+  return Response::error(403, "FORBIDDEN", kind == Kind::Job ? "Only company and agency accounts can publish jobs."
+                                                             : "Only company accounts can publish driving schools.");
+}
+
+// Parses and validates a listing body; on failure, the answer to give.
+std::variant<json::Value, Response> readPayload(const Request& req) {
+  if (req.body.size() > listings::kMaxListingBytes)
+    return Response::error(413, "PAYLOAD_TOO_LARGE", "The listing is too large (at most 512 KB).");
+  auto payload = json::parse(req.body.empty() ? std::string_view("{}") : std::string_view(req.body));
+  if (!payload) payload = json::Value();  // the validator answers "Payload must be a valid JSON object."
+  return *payload;
+}
+
+json::Value validate(Kind kind, const json::Value& payload, const std::string& id, std::int64_t now) {
+  const rules::NewRecordDefaults defaults{id, isoTime(now)};
+  return kind == Kind::Job ? rules::validateJobPayload(payload, defaults) : rules::validateSchoolPayload(payload, defaults);
+}
+
+Response invalid(json::Value verdict) {
+  verdict.set("code", "VALIDATION_ERROR");
+  return jsonText(400, verdict);
+}
+
+Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
+  if (auto refused = refuseAuthor(me.user, kind)) return *refused;
+  auto read = readPayload(req);
+  if (auto* failure = std::get_if<Response>(&read)) return *failure;
+  const json::Value& payload = std::get<json::Value>(read);
+  const std::int64_t now = nowMs();
+  json::Value verdict = validate(kind, payload, listings::newListingId(kind, now), now);
+  if (!verdict.find("isValid")->asBool()) return invalid(std::move(verdict));
+
+  listings::StoredListing listing;
+  listing.record = listings::composeRecord(kind, payload, verdict, me.user, nullptr, now);
+  listing.id = std::string(listing.record.str("id"));
+  listing.authorId = me.user.id;
+  listing.publishedAt = now;
+  listing.updatedAt = now;
+  try {
+    ctx.db->transaction([&](store::Connection& c) { listings::insertListing(c, kind, listing); });
+  } catch (const store::UniqueViolation&) {
+    return Response::error(409, "ALREADY_EXISTS", "A listing with this id already exists.");
+  }
+  json::Value body = json::Value::object();
+  body.set("success", true);
+  body.set(itemWord(kind), std::move(listing.record));
+  return jsonText(201, body);
+}
+
+// PUT merges the body into the stored listing; DELETE withdraws it (kept as a tombstone so devices that
+// cached it drop it at their next change check).
+Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remove) {
+  const std::string id = req.params["id"];
+  json::Value payload = json::Value::object();
+  if (!remove) {
+    auto read = readPayload(req);
+    if (auto* failure = std::get_if<Response>(&read)) return *failure;
+    payload = std::get<json::Value>(read);
+    if (!payload.isObject()) return invalid(validate(kind, payload, id, nowMs()));
+  }
+  std::optional<Response> answer;
+  json::Value saved;
+  ctx.db->transaction([&](store::Connection& c) {
+    auto stored = listings::findListing(c, kind, id);
+    if (!stored) return void(answer = notFound(kind, id));
+    if (stored->authorId != me.user.id)
+      return void(answer = Response::error(403, "FORBIDDEN", "This listing belongs to another account."));
+    const std::int64_t now = std::max(nowMs(), stored->updatedAt + 1);
+    json::Value merged = stored->record;
+    if (remove) {
+      merged.set("status", "deleted");
+      merged.set("isActive", false);
+      merged.set("deleted", true);
+      merged.set("deletedAt", isoTime(now));
+      merged.set("updatedAt", isoTime(now));
+      stored->record = std::move(merged);
+    } else {
+      for (const auto& [key, value] : payload.members()) merged.set(key, value);
+      merged.set("id", id);
+      json::Value verdict = validate(kind, merged, id, now);
+      if (!verdict.find("isValid")->asBool()) return void(answer = invalid(std::move(verdict)));
+      stored->record = listings::composeRecord(kind, merged, verdict, me.user, &stored->record, now);
+    }
+    stored->updatedAt = now;
+    listings::updateListing(c, kind, *stored);
+    saved = stored->record;
+  });
+  if (answer) return *answer;
+  json::Value body = json::Value::object();
+  body.set("success", true);
+  body.set(itemWord(kind), std::move(saved));
+  return jsonText(200, body);
+}
+
+template <typename F>
+http::Handler authed(Context& ctx, F f) {
+  return [&ctx, f](Request& req) -> Response {
+    auto who = accounts::authenticate(ctx, req);
+    if (auto* failure = std::get_if<Response>(&who)) return *failure;
+    auto& me = std::get<Principal>(who);
+    if (auto blocked = accounts::accountBlocked(me.user, nowMs())) return *blocked;
+    return f(ctx, req, me);
+  };
+}
+
+}  // namespace
+
+void addListingRoutes(http::Router& router, Context& ctx) {
+  for (Kind kind : {Kind::Job, Kind::School}) {
+    const std::string base = kind == Kind::Job ? "/api/jobs" : "/api/schools";
+    router.add("GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); });
+    router.add("GET", base + "/:id", [&ctx, kind](Request& req) { return getOne(ctx, req, kind); });
+    router.add("POST", base, authed(ctx, [kind](Context& c, Request& r, Principal& p) { return create(c, r, p, kind); }));
+    router.add("PUT", base + "/:id",
+               authed(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, false); }));
+    router.add("DELETE", base + "/:id",
+               authed(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, true); }));
+  }
+  // Local runs start with a living feed (see seed.hpp).
+  if (const char* seed = std::getenv("ZELVO_SEED_LISTINGS"); seed && *seed && std::string_view(seed) != "0") {
+    const auto added = listings::seedSampleListings(*ctx.db);
+    if (added > 0) std::cerr << "added " << added << " sample listings\n";
+  }
+}
+
+}  // namespace zelvo::server

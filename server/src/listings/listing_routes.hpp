@@ -1,0 +1,10 @@
+#pragma once
+// GET/POST /api/jobs and /api/schools, GET/PUT/DELETE /api/jobs/:id and /api/schools/:id.
+#include "app/context.hpp"
+#include "http/router.hpp"
+
+namespace zelvo::server {
+
+void addListingRoutes(http::Router& router, Context& ctx);
+
+}  // namespace zelvo::server

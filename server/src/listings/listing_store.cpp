@@ -1,0 +1,261 @@
+#include "listings/listing_store.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "listings/feed_rules.hpp"
+#include "listings/feed_search.hpp"
+#include "listings/salary.hpp"
+#include "listings/status.hpp"
+#include "places/match.hpp"
+#include "places/strings.hpp"
+#include "text/normalize.hpp"
+#include "util/crypto.hpp"
+
+namespace zelvo::server::listings {
+namespace {
+
+namespace rules = zelvo::listings;
+using json::Value;
+using store::Params;
+
+// Lists of ids kept as ",a,b," so one LIKE '%,a,%' finds a member in both engines.
+std::string memberList(std::vector<std::string> ids) {
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  std::string out = ",";
+  for (const auto& id : ids)
+    if (!id.empty()) out += id + ",";
+  return out;
+}
+
+std::string prefectureColumn(const Value& record) {
+  std::vector<std::string> ids;
+  if (const auto candidates = places::listingCandidates(record))
+    for (const auto& c : *candidates) ids.push_back(c.location.prefectureId);
+  return memberList(ids);
+}
+
+std::vector<std::string> stringList(const Value* v) {
+  std::vector<std::string> out;
+  if (v && v->isString()) out.push_back(v->asString());
+  if (v && v->isArray())
+    for (const auto& item : v->items()) {
+      if (item.isString()) out.push_back(item.asString());
+      if (item.isObject())
+        for (const char* key : {"license", "key"})
+          if (auto s = item.str(key); !s.empty()) out.emplace_back(s);
+    }
+  return out;
+}
+
+std::string licenceColumn(Kind kind, const Value& record) {
+  std::vector<std::string> ids;
+  auto add = [&](const Value* v) {
+    for (auto& s : stringList(v)) ids.push_back(rules::canonicalLicence(places::trim(s)));
+  };
+  add(record.find("licenses"));
+  if (kind == Kind::Job && ids.empty()) add(record.find("license"));
+  if (kind == Kind::School) add(record.find("courses"));
+  return memberList(ids);
+}
+
+std::string searchColumn(Kind kind, const Value& record) {
+  if (kind == Kind::Job) return rules::feedSearchHaystackAllLanguages(record);
+  // Schools: their name and description stand where a job's title and company are.
+  Value asJob = record;
+  asJob.set("title", std::string(record.str("name")));
+  return rules::feedSearchHaystackAllLanguages(asJob);
+}
+
+Params columnsOf(Kind kind, const StoredListing& l) {
+  const bool listed = !rules::isInactiveListing(l.record) && !rules::isDemoRecord(l.record);
+  return {std::string(kindName(kind)),
+          l.id,
+          l.authorId,
+          json::write(l.record),
+          searchColumn(kind, l.record),
+          prefectureColumn(l.record),
+          kind == Kind::Job ? rules::monthlySalaryEquivalent(l.record) : std::int64_t{0},
+          licenceColumn(kind, l.record),
+          std::int64_t{listed ? 1 : 0},
+          std::int64_t{rules::isDemoRecord(l.record) ? 1 : 0},
+          l.publishedAt,
+          l.updatedAt};
+}
+
+// LIKE pattern for "contains", with the wildcard characters of the text escaped.
+std::string containsPattern(std::string_view text) {
+  std::string out = "%";
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "%";
+}
+
+struct Cursor {
+  std::int64_t at = 0;
+  std::string id;
+};
+
+std::string encodeCursor(std::int64_t at, const std::string& id) {
+  return crypto::base64UrlEncode(std::to_string(at) + "|" + id);
+}
+
+Cursor decodeCursor(const std::string& text) {
+  std::string raw;
+  if (!crypto::base64UrlDecode(text, raw)) throw std::invalid_argument("cursor");
+  const auto bar = raw.find('|');
+  if (bar == std::string::npos || bar == 0 || bar > 19) throw std::invalid_argument("cursor");
+  Cursor c;
+  for (std::size_t i = 0; i < bar; ++i) {
+    if (raw[i] < '0' || raw[i] > '9') throw std::invalid_argument("cursor");
+    c.at = c.at * 10 + (raw[i] - '0');
+  }
+  c.id = raw.substr(bar + 1);
+  return c;
+}
+
+// The search words of `q` in the search form ("Tokyo、大型" -> tokyo, 大型).
+std::vector<std::string> searchTokens(std::string_view q) {
+  return places::splitAny(text::searchKey(q), {" ", "\t", "\n", ",", "、", "・", "/", "／"});
+}
+
+}  // namespace
+
+std::string_view kindName(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
+
+const std::vector<std::string_view>& schemaStatements() {
+  static const std::vector<std::string_view> statements = {
+      R"(CREATE TABLE listings (
+           kind TEXT NOT NULL,
+           id TEXT NOT NULL,
+           author_id TEXT NOT NULL DEFAULT '',
+           record TEXT NOT NULL,
+           search_text TEXT NOT NULL DEFAULT '',
+           prefecture_ids TEXT NOT NULL DEFAULT ',',
+           monthly_salary BIGINT NOT NULL DEFAULT 0,
+           license_ids TEXT NOT NULL DEFAULT ',',
+           listed INTEGER NOT NULL,
+           demo INTEGER NOT NULL DEFAULT 0,
+           published_at BIGINT NOT NULL,
+           updated_at BIGINT NOT NULL,
+           PRIMARY KEY (kind, id)))",
+      "CREATE INDEX listings_newest ON listings(kind, listed, published_at, id)",
+      "CREATE INDEX listings_changes ON listings(kind, updated_at, id)",
+      "CREATE INDEX listings_by_author ON listings(kind, author_id, published_at)",
+  };
+  return statements;
+}
+
+void insertListing(store::Connection& c, Kind kind, const StoredListing& listing) {
+  c.exec(R"(INSERT INTO listings (kind, id, author_id, record, search_text, prefecture_ids, monthly_salary,
+              license_ids, listed, demo, published_at, updated_at)
+            VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12))",
+         columnsOf(kind, listing));
+}
+
+void updateListing(store::Connection& c, Kind kind, const StoredListing& listing) {
+  c.exec(R"(UPDATE listings SET author_id = $3, record = $4, search_text = $5, prefecture_ids = $6,
+              monthly_salary = $7, license_ids = $8, listed = $9, demo = $10, published_at = $11, updated_at = $12
+            WHERE kind = $1 AND id = $2)",
+         columnsOf(kind, listing));
+}
+
+std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const std::string& id) {
+  auto r = c.exec("SELECT id, author_id, record, published_at, updated_at FROM listings WHERE kind = $1 AND id = $2",
+                  {std::string(kindName(kind)), id});
+  if (r.empty()) return std::nullopt;
+  const auto& row = r.rows.front();
+  StoredListing l;
+  l.id = row.text(0);
+  l.authorId = row.text(1);
+  l.record = json::parse(row.text(2)).value_or(Value::object());
+  l.publishedAt = row.integer(3);
+  l.updatedAt = row.integer(4);
+  return l;
+}
+
+std::int64_t countListings(store::Connection& c, Kind kind) {
+  auto r = c.exec("SELECT COUNT(*) FROM listings WHERE kind = $1", {std::string(kindName(kind))});
+  return r.empty() ? 0 : r.rows.front().integer(0);
+}
+
+ListPage listListings(store::Database& db, const ListQuery& q) {
+  const int limit = std::clamp(q.limit, 1, 100);
+  std::optional<Cursor> cursor;
+  if (!q.cursor.empty()) cursor = decodeCursor(q.cursor);
+
+  std::string where = "kind = $1";
+  Params params{std::string(kindName(q.kind))};
+  const auto bind = [&](store::SqlValue v) {
+    params.push_back(std::move(v));
+    return "$" + std::to_string(params.size());
+  };
+  const bool changes = q.since.has_value();
+  if (changes) {
+    // Changed records, tombstones included, so a device can drop what was withdrawn.
+    where += " AND demo = 0 AND updated_at >= " + bind(*q.since);
+  } else if (q.own) {
+    where += " AND demo = 0";
+  } else {
+    where += " AND listed = 1";
+  }
+  if (!q.authorId.empty()) where += " AND author_id = " + bind(q.authorId);
+
+  // Location beyond the prefecture (city, station) is checked per row by the place matcher.
+  std::optional<places::LocationFilter> location;
+  if (!changes) {
+    const std::string prefecture = places::resolvePrefectureId(q.prefecture);
+    if (!prefecture.empty()) where += " AND prefecture_ids LIKE " + bind(containsPattern("," + prefecture + ",")) + " ESCAPE '\\'";
+    if (!q.license.empty())
+      where += " AND license_ids LIKE " + bind(containsPattern("," + rules::canonicalLicence(q.license) + ",")) + " ESCAPE '\\'";
+    if (q.minSalary > 0) where += " AND monthly_salary >= " + bind(q.minSalary);
+    for (const auto& token : searchTokens(q.q)) where += " AND search_text LIKE " + bind(containsPattern(token)) + " ESCAPE '\\'";
+    if (!q.city.empty() || !q.station.empty()) {
+      places::MatchOptions options;
+      options.selectedPrefecture = prefecture.empty() ? "all" : prefecture;
+      if (!q.city.empty()) options.selectedCities.push_back(q.city);
+      options.stationQuery = q.station;
+      location.emplace(options);
+    }
+  }
+
+  const std::string order = changes ? "updated_at" : "published_at";
+  const std::string direction = changes ? "ASC" : "DESC";
+  const std::string after = changes ? ">" : "<";
+  ListPage page;
+  // Rows are read in batches; the place matcher may reject some, so a page can take more than one.
+  std::optional<Cursor> position = cursor;
+  const int batch = location ? std::max(limit * 4, 100) : limit + 1;
+  std::vector<std::pair<std::int64_t, std::string>> keys;
+  for (;;) {
+    Params p = params;
+    std::string sql = "SELECT id, record, " + order + " FROM listings WHERE " + where;
+    if (position) {
+      p.push_back(position->at);
+      const std::string at = "$" + std::to_string(p.size());
+      p.push_back(position->id);
+      const std::string id = "$" + std::to_string(p.size());
+      sql += " AND (" + order + " " + after + " " + at + " OR (" + order + " = " + at + " AND id " + after + " " + id + "))";
+    }
+    sql += " ORDER BY " + order + " " + direction + ", id " + direction + " LIMIT " + std::to_string(batch);
+    const auto rows = db.exec(sql, p).rows;
+    for (const auto& row : rows) {
+      position = Cursor{row.integer(2), row.text(0)};
+      auto record = json::parse(row.text(1));
+      if (!record) continue;
+      if (location && !location->matches(*record)) continue;
+      if (static_cast<int>(page.items.size()) == limit) {
+        page.nextCursor = encodeCursor(keys.back().first, keys.back().second);
+        return page;
+      }
+      page.items.push_back(std::move(*record));
+      keys.emplace_back(row.integer(2), row.text(0));
+    }
+    if (static_cast<int>(rows.size()) < batch) return page;
+  }
+}
+
+}  // namespace zelvo::server::listings

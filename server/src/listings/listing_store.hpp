@@ -1,0 +1,56 @@
+#pragma once
+// Jobs and driving schools as stored: the record as the app receives it (branches included), plus the
+// columns the list queries filter and page on, all derived from the record by the shared engine rules
+// (places, salary, search text) so the server's filters and the app's agree.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json/json.hpp"
+#include "store/database.hpp"
+
+namespace zelvo::server::listings {
+
+enum class Kind { Job, School };
+std::string_view kindName(Kind kind);  // "job" / "school"
+
+// Schema of the listing table, for the migration list.
+const std::vector<std::string_view>& schemaStatements();
+
+struct StoredListing {
+  std::string id;
+  std::string authorId;
+  json::Value record;
+  std::int64_t publishedAt = 0;
+  std::int64_t updatedAt = 0;
+};
+
+// Inserts a new listing; throws store::UniqueViolation when the id is taken.
+void insertListing(store::Connection& c, Kind kind, const StoredListing& listing);
+// Replaces an existing listing's record and derived columns.
+void updateListing(store::Connection& c, Kind kind, const StoredListing& listing);
+std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const std::string& id);
+std::int64_t countListings(store::Connection& c, Kind kind);
+
+struct ListQuery {
+  Kind kind = Kind::Job;
+  int limit = 20;
+  std::string cursor;                 // opaque, from a previous page
+  std::optional<std::int64_t> since;  // ms: changed records, tombstones included
+  std::string prefecture, city, station, license, q;
+  std::int64_t minSalary = 0;
+  std::string authorId;
+  bool own = false;  // the author's own list: inactive listings included
+};
+
+struct ListPage {
+  std::vector<json::Value> items;
+  std::string nextCursor;  // empty on the last page
+};
+
+// Throws std::invalid_argument for a malformed cursor.
+ListPage listListings(store::Database& db, const ListQuery& query);
+
+}  // namespace zelvo::server::listings

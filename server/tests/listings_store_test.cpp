@@ -1,0 +1,125 @@
+// Listing storage and list queries on SQLite (the API suite runs the same paths on PostgreSQL).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "listings/listing_store.hpp"
+#include "listings/query_params.hpp"
+
+namespace zelvo::server::listings {
+namespace {
+
+json::Value parse(std::string_view text) { return *json::parse(text); }
+
+class ListingStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_ = store::openDatabase("sqlite::memory:", 1);
+    store::migrate(*db_);
+    for (auto sql : schemaStatements()) db_->exec(sql);
+  }
+
+  void put(std::string_view recordJson, std::int64_t at, Kind kind = Kind::Job) {
+    StoredListing l;
+    l.record = parse(recordJson);
+    l.id = std::string(l.record.str("id"));
+    l.authorId = l.record.str("authorId").empty() ? "u1" : std::string(l.record.str("authorId"));
+    l.publishedAt = l.updatedAt = at;
+    db_->transaction([&](store::Connection& c) {
+      if (findListing(c, kind, l.id)) updateListing(c, kind, l);
+      else insertListing(c, kind, l);
+    });
+  }
+
+  std::vector<std::string> ids(const ListQuery& q) {
+    std::vector<std::string> out;
+    for (const auto& item : listListings(*db_, q).items) out.emplace_back(item.str("id"));
+    return out;
+  }
+
+  std::unique_ptr<store::Database> db_;
+};
+
+TEST_F(ListingStoreTest, PagesNewestFirstWithoutGapsOrRepeats) {
+  for (int i = 0; i < 25; ++i)
+    put(R"({"id":"j)" + std::to_string(i) + R"(","title":"t","prefecture":"東京都"})", 1000 + (i % 5));  // ties on time
+  ListQuery q;
+  q.limit = 10;
+  std::vector<std::string> seen;
+  int pages = 0;
+  do {
+    auto page = listListings(*db_, q);
+    for (auto& item : page.items) seen.emplace_back(item.str("id"));
+    q.cursor = page.nextCursor;
+    ++pages;
+  } while (!q.cursor.empty() && pages < 10);
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(seen.size(), 25u);
+  EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), 25u);
+  EXPECT_EQ(seen.front(), "j9");  // time 1004, largest id of that time
+
+  q.cursor = "not-a-cursor";
+  EXPECT_THROW(listListings(*db_, q), std::invalid_argument);
+}
+
+TEST_F(ListingStoreTest, SearchFiltersAgreeWithTheEngineRules) {
+  put(R"({"id":"tokyo-oogata","title":"大型ドライバー","prefecture":"東京都","city":"江東区","salary":"月給30万円","licenses":["lic_ogata"]})", 1);
+  put(R"({"id":"tokyo-other","title":"2t配送","prefecture":"東京都","city":"大田区","salary":"時給1,200円","licenses":["lic_futsu"]})", 2);
+  put(R"({"id":"osaka-oogata","title":"大型トラック","prefecture":"大阪府","salary":"日給12000円","licenses":["lic_oogata"]})", 3);
+  put(R"({"id":"branches","title":"4t配送","prefecture":"東京都","salary":"年収360万円","hiringScope":"branch",
+          "branches":[{"name":"札幌営業所","prefecture":"北海道","city":"札幌市"},{"name":"仙台営業所","prefecture":"宮城県","city":"仙台市"}]})", 4);
+  put(R"({"id":"paused","title":"大型","prefecture":"東京都","status":"paused"})", 5);
+  put(R"({"id":"dev-job-101","title":"大型","prefecture":"東京都"})", 6);
+
+  ListQuery q;
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"branches", "osaka-oogata", "tokyo-other", "tokyo-oogata"}));
+  q.q = "tokyo 大型";
+  EXPECT_EQ(ids(q), std::vector<std::string>{"tokyo-oogata"});
+  q.q = "東京";
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"tokyo-other", "tokyo-oogata"}));
+  q.q.clear();
+  q.prefecture = "hokkaido";
+  EXPECT_EQ(ids(q), std::vector<std::string>{"branches"});
+  q.prefecture = "東京都";
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"tokyo-other", "tokyo-oogata"}));
+  q.city = "江東区";
+  EXPECT_EQ(ids(q), std::vector<std::string>{"tokyo-oogata"});
+  q = ListQuery{};
+  q.minSalary = 250000;
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"branches", "osaka-oogata", "tokyo-oogata"}));
+  q = ListQuery{};
+  q.license = "lic_oogata";
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"osaka-oogata", "tokyo-oogata"}));
+  q.q = "50%_off";  // wildcard characters are text, not patterns
+  EXPECT_TRUE(ids(q).empty());
+}
+
+TEST_F(ListingStoreTest, ChangesSinceIncludeTombstonesButNeverDemoRecords) {
+  put(R"({"id":"a","title":"t"})", 100);
+  put(R"({"id":"b","title":"t"})", 200);
+  put(R"({"id":"dev-job-7","title":"t"})", 300);
+  put(R"({"id":"a","title":"t","status":"deleted","isActive":false})", 400);
+  ListQuery q;
+  q.since = 150;
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"b", "a"}));
+  q.since = std::nullopt;
+  EXPECT_EQ(ids(q), std::vector<std::string>{"b"});
+  q.own = true;
+  q.authorId = "u1";
+  EXPECT_EQ(ids(q), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ListingQueryParams, ReadsQueriesAndTimes) {
+  const auto q = parseQuery("q=tokyo+%E5%A4%A7%E5%9E%8B&limit=20&prefecture=all&bad=%zz&flag");
+  EXPECT_EQ(q.at("q"), "tokyo 大型");
+  EXPECT_EQ(q.at("bad"), "%zz");
+  EXPECT_EQ(q.at("flag"), "");
+  EXPECT_EQ(parseTimeMs("1970-01-01T00:00:01.5Z"), 1500);
+  EXPECT_EQ(parseTimeMs("2026-03-01T09:00:00+09:00"), parseTimeMs("2026-03-01T00:00:00Z"));
+  EXPECT_EQ(parseTimeMs("1772323200000"), 1772323200000);
+  EXPECT_FALSE(parseTimeMs("yesterday"));
+  EXPECT_FALSE(parseTimeMs("2026-13-01"));
+}
+
+}  // namespace
+}  // namespace zelvo::server::listings
