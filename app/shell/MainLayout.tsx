@@ -28,6 +28,8 @@ interface Props {
   closeStudio: () => void;
   profileActivePageSource: Tab;
   viewAs: boolean;
+  /** Changes with the signed-in user; the feeds start from scratch for someone else. */
+  userKey: string;
 }
 
 /** The signed-in (or guest) frame: header, the active tab, overlays above it, and the tab bar. */
@@ -53,7 +55,7 @@ export function MainLayout(props: Props) {
       screen = <HomeDashboard />;
       break;
     case 'academy':
-      screen = <DrivingAcademyScreen searchText={props.search.academyText} listingRequest={props.listingRequest?.type === 'school' ? props.listingRequest : null} scrollToTopTrigger={shell.scrollToTopTrigger} />;
+      screen = <DrivingAcademyScreen key={props.userKey} searchText={props.search.academyText} listingRequest={props.listingRequest?.type === 'school' ? props.listingRequest : null} scrollToTopTrigger={shell.scrollToTopTrigger} />;
       break;
     case 'service':
       screen = <ServiceScreen />;
@@ -62,7 +64,7 @@ export function MainLayout(props: Props) {
       screen = <ProfileScreen />;
       break;
     default:
-      screen = <DriverFeedScreen searchText={props.search.jobText} segment={props.search.jobSegment} listingRequest={props.listingRequest?.type === 'job' ? props.listingRequest : null} />;
+      screen = <DriverFeedScreen key={props.userKey} searchText={props.search.jobText} segment={props.search.jobSegment} listingRequest={props.listingRequest?.type === 'job' ? props.listingRequest : null} />;
   }
 
   return (

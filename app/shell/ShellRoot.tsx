@@ -392,6 +392,7 @@ export function ShellRoot() {
         closeStudio={closeStudio}
         profileActivePageSource={profileActivePageSource}
         viewAs={isImpersonating()}
+        userKey={user?.id ?? 'anon'}
       />
     );
   }

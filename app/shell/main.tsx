@@ -15,6 +15,15 @@ applyDarkMode(readDarkMode());
 startUpdateTimers();
 installPreloadErrorHandler();
 
+// The handwriting notebook's font comes from Google Fonts. It is requested once the first screen is up,
+// so an offline start never waits on it.
+function loadHandwritingFont(): void {
+  const link = document.createElement('link');
+  link.rel = 'stylesheet';
+  link.href = 'https://fonts.googleapis.com/css2?family=Klee+One:wght@400;600&display=swap';
+  document.head.appendChild(link);
+}
+
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
     <AuthProvider>
@@ -22,3 +31,7 @@ createRoot(document.getElementById('root')!).render(
     </AuthProvider>
   </StrictMode>,
 );
+
+const idle = (window as { requestIdleCallback?: (cb: () => void, o?: { timeout: number }) => void }).requestIdleCallback;
+if (idle) idle(loadHandwritingFont, { timeout: 3000 });
+else setTimeout(loadHandwritingFont, 1500);
