@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "asset_store.h"
+#include "command_grants.h"
 #include "extensions.h"
 #include "host_config.h"
 #include "link_interception_js.h"
@@ -23,7 +24,12 @@ const AssetStore& ZELVO_ASSET_STORE();
 int main(int argc, char** argv) {
   const DiagnosticSink log = stderrSink();
   std::unique_ptr<PlatformShell> shell = makePlatformShell(argc, argv, log);
-  CommandRouter router(shell->appOrigin(), log);
+#ifdef ZELVO_HOST_DEV_SERVER
+  const std::string devServer = ZELVO_HOST_DEV_SERVER;
+#else
+  const std::string devServer;
+#endif
+  CommandRouter router(devServer.empty() ? shell->appOrigin() : originOf(devServer), log);
   router.add(makeAppExtension({std::string(kProductName), std::string(kProductVersion), std::string(kAppIdentifier)}));
 
   // The opener opens links on click: its page script routes new-window links to the desktop.
@@ -35,7 +41,9 @@ int main(int argc, char** argv) {
   });
 
   ConfigOutcome outcome = buildConfigOnThread([&] {
-    return buildHostConfig(ZELVO_ASSET_STORE(), shell->appOrigin(), ZELVO_BACKEND_ORIGIN);
+    HostConfig config = buildHostConfig(ZELVO_ASSET_STORE(), shell->appOrigin(), ZELVO_BACKEND_ORIGIN);
+    config.devServerUrl = devServer;
+    return config;
   });
   if (std::holds_alternative<ThreadStartFailure>(outcome)) {
     std::fputs("fatal: unable to create thread with 8MiB stack\n", stderr);

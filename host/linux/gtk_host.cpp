@@ -232,7 +232,9 @@ int GtkShell::run(const HostConfig& config, CommandRouter& router) {
   webkit_web_context_register_uri_scheme(context_, kAppScheme, onSchemeRequest, this, nullptr);
 
   if (g_getenv("ZELVO_TEST_CONTROL")) testControl_ = std::make_unique<TestControl>(*this);
-  createWindow(config.window, appOrigin() + "/" + config.startPage);
+  std::string start = config.devServerUrl.empty() ? appOrigin() : config.devServerUrl;
+  if (start.ends_with('/')) start.pop_back();
+  createWindow(config.window, start + "/" + config.startPage);
   gtk_main();
   windows_.clear();
   return 0;
