@@ -105,6 +105,7 @@ void TestControl::handle(const nlohmann::json& c) {
   if (op == "open-window") {
     WindowSettings settings = shell_.config().window;
     settings.label = c.value("label", "other");
+    if (shell_.findWindow(settings.label)) return emit({{"id", id}, {"error", "a window with that label exists"}});
     settings.centred = false;
     shell_.createWindow(settings, c.value("url", shell_.appOrigin() + "/index.html"));
     return emit({{"id", id}, {"result", true}});
