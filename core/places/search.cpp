@@ -61,14 +61,16 @@ std::string buildSearchHaystack(const Value& listing, Lang lang) {
     parts.push_back(c);
     for (Lang l : {lang, Lang::en, Lang::uz, Lang::ru}) parts.push_back(localizeCity(c, l));
   }
-  std::string out;
+  // One normalisation pass over the joined parts (the search form keeps spaces as they are, and search
+  // tokens never contain spaces, so this matches normalising part by part).
+  std::string joinedParts;
   for (const auto& p : parts) {
-    const std::string n = text::searchKey(p);
-    if (n.empty()) continue;
-    if (!out.empty()) out += ' ';
-    out += n;
+    const std::string_view t = text::trimWhitespace(p);
+    if (t.empty()) continue;
+    if (!joinedParts.empty()) joinedParts += ' ';
+    joinedParts += t;
   }
-  return out;
+  return text::searchKey(joinedParts);
 }
 
 bool matchSearchText(std::string_view haystack, std::string_view query) {

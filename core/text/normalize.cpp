@@ -120,7 +120,10 @@ char32_t lowerCodePoint(char32_t c) {
 
 }  // namespace
 
-std::string normalizeCompat(std::string_view text) {
+// One pass for the three forms: NFKC subset, optionally with ヶ/ヵ folded to ケ and lower case. Folding
+// and lower-casing apply to what is written; composition looks at the code point before them (ヶ has
+// no voiced form, so ヶ + ゛ must not become ゲ).
+static std::string normalizeWith(std::string_view text, bool foldKe, bool lowerCase) {
   // Streams into UTF-8 directly; only the last code point written is needed for composition.
   std::string out;
   out.reserve(text.size());
@@ -129,7 +132,10 @@ std::string normalizeCompat(std::string_view text) {
   std::size_t macronRun = 0;  // bytes of trailing U+0304 marks (for canonical ordering)
   auto put = [&](char32_t cp) {
     lastAt = out.size();
-    appendUtf8(out, cp);
+    char32_t shown = cp;
+    if (foldKe && (cp == 0x30F5 || cp == 0x30F6)) shown = 0x30B1;
+    if (lowerCase) shown = lowerCodePoint(shown);
+    appendUtf8(out, shown);
     macronRun = cp == 0x0304 ? macronRun + (out.size() - lastAt) : 0;
     last = cp;
   };
@@ -137,7 +143,7 @@ std::string normalizeCompat(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {  // ASCII maps to itself
-      out.push_back(static_cast<char>(b));
+      out.push_back(static_cast<char>(lowerCase && b >= 'A' && b <= 'Z' ? b + 32 : b));
       last = b, lastAt = out.size() - 1, macronRun = 0;
       ++i;
       continue;
@@ -168,6 +174,8 @@ std::string normalizeCompat(std::string_view text) {
   }
   return out;
 }
+
+std::string normalizeCompat(std::string_view text) { return normalizeWith(text, false, false); }
 
 std::string_view trimWhitespace(std::string_view text) {
   std::size_t begin = 0;
@@ -223,10 +231,15 @@ std::string foldSmallKe(std::string_view text) {
 }
 
 std::string placeKey(std::string_view text) {
-  const std::string normalized = normalizeCompat(text);
-  return foldSmallKe(trimWhitespace(normalized));
+  std::string s = normalizeWith(text, true, false);
+  const std::string_view t = trimWhitespace(s);
+  return t.size() == s.size() ? s : std::string(t);
 }
 
-std::string searchKey(std::string_view text) { return toLowerCase(placeKey(text)); }
+std::string searchKey(std::string_view text) {
+  std::string s = normalizeWith(text, true, true);
+  const std::string_view t = trimWhitespace(s);
+  return t.size() == s.size() ? s : std::string(t);
+}
 
 }  // namespace zelvo::text
