@@ -47,6 +47,7 @@ TEST(PlaceKey, TrimsAndFoldsSmallKe) {
       {"茅ヵ崎市", "茅ケ崎市"},
       {"\uFEFF 霞ケ関\n", "霞ケ関"},
       {"ＪＲ山手線", "JR山手線"},
+      {"ヶ\u3099", "ケ\u3099"},  // ヶ has no voiced form: folding must not make it compose into ゲ
   };
   for (const auto& c : cases) EXPECT_EQ(placeKey(c.input), c.expected) << c.input;
   EXPECT_EQ(searchKey("ＪＲ Ｙａｍａｎｏｔｅ ＰＲＩＯＲＩＴＥ"), "jr yamanote priorite");
