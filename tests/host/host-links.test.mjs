@@ -35,7 +35,7 @@ after(async () => {
   host.cleanup();
 });
 
-const click = (spec) => host.eval(`return window.__clickOn(${JSON.stringify(spec)});`);
+const click = (link) => host.eval(`return window.__clickOn(${JSON.stringify(link)});`);
 
 test('new-window links to web, mail and phone addresses open in the system handler', async () => {
   const cases = [
