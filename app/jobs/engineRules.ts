@@ -1,0 +1,91 @@
+// The listing rules shared with the server, through the engine module: salary amounts, prefecture from
+// address text, fallback coordinates, the feed's text filters and search text, the payload validators.
+// Lists cross in one call each. Before the module is loaded (or if it failed to load) the single-value
+// helpers give neutral answers, so normalization never throws.
+import { callEngine, engineReady } from '../platform/engine';
+import type { RawRecord } from './types';
+
+export const MAP_DEFAULT = { lat: 35.6812, lng: 139.7671 };
+
+function safe<T>(fallback: T, run: () => T): T {
+  if (!engineReady()) return fallback;
+  try {
+    return run();
+  } catch {
+    return fallback;
+  }
+}
+
+/** The yen amount a salary or price text states; 0 when none ("2025年度採用" states none). */
+export function parseSalaryAmount(text: unknown, mode: 'feed' | 'price' = 'feed'): number {
+  if (typeof text !== 'string' && typeof text !== 'number') return 0;
+  return safe(0, () => callEngine<number>('parseSalaryAmount', text, mode));
+}
+
+export function monthlySalaryEquivalent(job: RawRecord): number {
+  return safe(0, () => callEngine<number>('monthlySalaryEquivalent', job));
+}
+
+export function monthlySalaryEquivalents(jobs: RawRecord[]): number[] {
+  if (jobs.length === 0) return [];
+  return safe(jobs.map(() => 0), () => callEngine<number[]>('monthlySalaryEquivalents', jobs));
+}
+
+/** Capitalised prefecture id named in an address ("横浜市…" -> "Kanagawa"), or "". */
+export function prefectureFromText(text: string): string {
+  if (!text) return '';
+  return safe('', () => callEngine<string>('prefectureFromText', text));
+}
+
+export function fallbackCoordinates(prefecture: string, city: string): { lat: number; lng: number } {
+  return safe(MAP_DEFAULT, () => callEngine<{ lat: number; lng: number }>('fallbackCoordinates', prefecture, city));
+}
+
+export interface FeedCriteria {
+  segment?: string;
+  licenses?: string[];
+  langLevel?: string;
+  benefits?: string[];
+  minSalary?: number;
+  categories?: string[];
+  subcategories?: string[];
+  employmentTypes?: string[];
+  durations?: string[];
+  timeSlots?: string[];
+  features?: string[];
+}
+
+/** The feed's text filters over a whole list; the jobs that pass, in order. */
+export function filterByFeedCriteria<T extends RawRecord>(jobs: T[], criteria: FeedCriteria): T[] {
+  if (jobs.length === 0) return jobs;
+  return safe(jobs, () => callEngine<number[]>('filterFeedCriteria', jobs, criteria).map((i) => jobs[i]));
+}
+
+/** Search texts of many jobs in one call (title, company, places in the language and English, description…). */
+export function feedSearchHaystacks(jobs: RawRecord[], language: string): string[] {
+  if (jobs.length === 0) return [];
+  return safe(jobs.map((j) => `${j.title ?? ''} ${j.company ?? ''}`.toLowerCase()), () =>
+    callEngine<string[]>('feedSearchHaystacks', jobs, language),
+  );
+}
+
+export interface ValidationError {
+  field: string;
+  message: string;
+}
+export type PayloadVerdict =
+  | { isValid: true; status: 200; data: RawRecord }
+  | { isValid: false; status: 400; error: 'Bad Request'; message: string; errors: ValidationError[] };
+
+function newId(prefix: string): string {
+  const random = Array.from({ length: 6 }, () => Math.floor(Math.random() * 36).toString(36)).join('');
+  return `${prefix}_${Date.now()}_${random}`;
+}
+
+export function validateJobPayload(payload: unknown): PayloadVerdict {
+  return callEngine<PayloadVerdict>('validateJobPayload', payload ?? null, newId('job'), new Date().toISOString());
+}
+
+export function validateSchoolPayload(payload: unknown): PayloadVerdict {
+  return callEngine<PayloadVerdict>('validateSchoolPayload', payload ?? null, newId('school'), new Date().toISOString());
+}
