@@ -7,6 +7,7 @@ import { TabBar } from './TabBar';
 import { HomeDashboard } from './home/HomeDashboard';
 import { ComingSoonOverlay } from './ComingSoonOverlay';
 import { useBackLayer } from './backLayer';
+import { useMapKeepAlive } from './mapKeepAlive';
 import { isFlagOn } from './remoteContent';
 import {
   DriverFeedScreen, DrivingAcademyScreen, JobDetailScreen, MaintenanceScreen, MapScreen, ProfileScreen, ServiceScreen, StudioScreen,
@@ -37,7 +38,9 @@ export function MainLayout(props: Props) {
   const shell = useShell();
   const { activeTab, remoteContent, profileActivePage } = shell;
   const maintenance = isFlagOn(remoteContent, 'maintenance') && !props.viewAs;
-  const mapVisible = props.mapOpen && isFlagOn(remoteContent, 'map');
+  const mapFlag = isFlagOn(remoteContent, 'map');
+  const mapVisible = props.mapOpen && mapFlag;
+  const mapMounted = useMapKeepAlive(mapVisible) && mapFlag;
 
   useBackLayer('jobDetail', !!props.selectedJob, props.closeJob);
   useBackLayer('zelvoMap', mapVisible, props.closeMap);
@@ -81,7 +84,7 @@ export function MainLayout(props: Props) {
         {screen}
       </main>
       {props.selectedJob && <JobDetailScreen job={props.selectedJob} onClose={props.closeJob} />}
-      {mapVisible && <MapScreen onClose={props.closeMap} />}
+      {mapMounted && <MapScreen open={mapVisible} onClose={props.closeMap} />}
       <TabBar />
       {props.comingSoon && <ComingSoonOverlay feature={props.comingSoon} onClose={props.closeComingSoon} />}
       {props.studio.open && (

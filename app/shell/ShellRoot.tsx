@@ -18,7 +18,7 @@ import { Splash } from './Splash';
 import { TopErrorBoundary } from './TopErrorBoundary';
 import { MainLayout } from './MainLayout';
 import { documentTitle } from './documentTitle';
-import { LanguageSelectScreen, RoleSelectScreen } from './screens';
+import { LanguageSelectScreen, MapScreen, RoleSelectScreen } from './screens';
 
 export interface StudioRequest {
   open: boolean;
@@ -323,6 +323,22 @@ export function ShellRoot() {
   useEffect(() => {
     document.title = documentTitle(activeTab, lang);
   }, [activeTab, lang]);
+
+  // Once someone is using the app, fetch the heavy map script while the browser is idle so the first
+  // open is quick — unless the connection asks to save data.
+  const inApp = langSelected && !!userRole;
+  useEffect(() => {
+    if (!inApp) return undefined;
+    if ((navigator as { connection?: { saveData?: boolean } }).connection?.saveData) return undefined;
+    const prefetch = () => void MapScreen.preload().catch(() => undefined);
+    const w = window as { requestIdleCallback?: (cb: () => void) => number; cancelIdleCallback?: (id: number) => void };
+    if (w.requestIdleCallback) {
+      const id = w.requestIdleCallback(prefetch);
+      return () => w.cancelIdleCallback?.(id);
+    }
+    const timer = setTimeout(prefetch, 1500);
+    return () => clearTimeout(timer);
+  }, [inApp]);
 
   // The page behind a full-screen overlay must not scroll.
   const overlayOpen = !!userRole && (mapOpen || !!selectedJob || studio.open || !!comingSoon);

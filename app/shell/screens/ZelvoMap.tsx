@@ -2,10 +2,11 @@ import { useT } from '../../i18n';
 import { AppSheet } from '../AppSheet';
 import { ComingSoonPanel } from '../ComingSoon';
 
-export default function ZelvoMap({ onClose }: { onClose: () => void }) {
+/** Stays mounted for a while after closing (the shell keeps it alive); shows only while open. */
+export default function ZelvoMap({ open, onClose }: { open: boolean; onClose: () => void }) {
   const { t } = useT();
   return (
-    <AppSheet open onClose={onClose} title={t('featureMapTitle', 'トラックマップ')} hideTitle className="sheet--tall">
+    <AppSheet open={open} onClose={onClose} title={t('featureMapTitle', 'トラックマップ')} hideTitle className="sheet--tall">
       <div data-overlay="map">
         <ComingSoonPanel feature="map" />
       </div>
