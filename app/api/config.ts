@@ -1,6 +1,7 @@
 // Build-time addresses of the backend and of the public web site.
 //   VITE_ZELVO_API_BASE  backend origin (the local run uses the zelvo-server on loopback)
 //   VITE_ZELVO_WEB_BASE  public web origin, used for links to public pages from inside the desktop host
+//   VITE_ZELVO_SUPPORT_EMAIL  the support mailbox named to users (for example on a suspended account)
 import { runsInDesktopHost } from './runtime';
 
 const DEFAULT_API_BASE = 'http://127.0.0.1:8787';
@@ -26,6 +27,8 @@ export const WEB_BASE: string = runsInDesktopHost() ? stripSlash(env('VITE_ZELVO
 
 /** Always absolute: share and meeting links must work when pasted anywhere. */
 export const PUBLIC_WEB_ORIGIN: string = stripSlash(env('VITE_ZELVO_WEB_BASE') ?? DEFAULT_WEB_BASE);
+
+export const SUPPORT_EMAIL: string = env('VITE_ZELVO_SUPPORT_EMAIL') ?? 'support@zelvo.jp';
 
 export const ENDPOINTS = {
   LOGIN: `${API_BASE}/api/auth/login`,

@@ -1,4 +1,4 @@
-export { API_BASE, WEB_BASE, PUBLIC_WEB_ORIGIN, ENDPOINTS, publicPageUrl } from './config';
+export { API_BASE, WEB_BASE, PUBLIC_WEB_ORIGIN, SUPPORT_EMAIL, ENDPOINTS, publicPageUrl } from './config';
 export {
   APP_RELEASE_VERSION,
   getOrCreateDeviceId,

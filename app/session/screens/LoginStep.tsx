@@ -1,14 +1,12 @@
 import { useState, type FormEvent } from 'react';
 import { ArrowLeft } from 'lucide-react';
 import { reportApiIncident } from '../../api/incidents';
-import { ENDPOINTS } from '../../api/config';
+import { ENDPOINTS, SUPPORT_EMAIL } from '../../api/config';
 import { useAuth } from '../AuthProvider';
 import type { AuthError } from '../authError';
 import { Field, Message, PasswordField } from './Field';
 import { authenticatedResult, clearOldSignInCounters, roleLabelKey, roleMismatchKey, type AuthenticatedResult, type RoleChoice } from './authFlow';
 import { useAuthText, type AuthTextKey } from './useAuthText';
-
-export const SUPPORT_EMAIL = 'support@zelvo.jp';
 
 interface Props {
   choice: RoleChoice;
