@@ -3,9 +3,10 @@ import { API_BASE, ENDPOINTS, WEB_BASE, publicPageUrl } from './config';
 
 describe('addresses', () => {
   it('builds every endpoint on the backend origin, never on the page', () => {
-    expect(API_BASE).toBe('http://127.0.0.1:8787');
+    const configured = (import.meta.env.VITE_ZELVO_API_BASE ?? 'http://127.0.0.1:8787').replace(/\/+$/, '');
+    expect(API_BASE).toBe(configured);
     for (const url of Object.values(ENDPOINTS)) expect(url.startsWith(`${API_BASE}/api/`)).toBe(true);
-    expect(ENDPOINTS.REFRESH_TOKEN).toBe('http://127.0.0.1:8787/api/auth/refresh');
+    expect(ENDPOINTS.REFRESH_TOKEN).toBe(`${configured}/api/auth/refresh`);
   });
 
   it('keeps public-page links on the web origin outside the desktop host', () => {
