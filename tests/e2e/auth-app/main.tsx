@@ -6,7 +6,6 @@ import * as api from '../../../app/api';
 import * as session from '../../../app/session';
 import { AuthProvider, useAuth } from '../../../app/session';
 import RoleSelect from '../../../app/session/screens/RoleSelect';
-import '../../../app/shell/shell.css';
 
 initI18n();
 (window as unknown as { __zelvo: unknown }).__zelvo = { api, session };
