@@ -20,6 +20,7 @@ export interface ShellApi {
   onNavigateToJDM: () => void;
   onOpenKanjiStudio: (request: { tab?: StudyTab; char?: string; query?: string }) => void;
   onRequireAuth: (item?: unknown) => void;
+  onRequireAuthForCall: (item?: unknown) => void;
   onTriggerRegister: () => void;
   onEnterGuestMode: () => void;
   openComingSoon: (feature: string) => void;

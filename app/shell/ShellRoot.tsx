@@ -366,6 +366,7 @@ export function ShellRoot() {
     },
     onOpenKanjiStudio: openStudio,
     onRequireAuth: requireAuth,
+    onRequireAuthForCall: requireAuth,
     onTriggerRegister: () => requireAuth(),
     onEnterGuestMode,
     openComingSoon: (feature: string) => setComingSoon(feature),

@@ -77,6 +77,30 @@ describe('remote flags', () => {
   });
 });
 
+describe('cards that need an account', () => {
+  for (const card of ['resume_builder', 'applications']) {
+    it(`a guest pressing "${card}" gets the role screen`, async () => {
+      const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
+      await page.goto(`${server.url}/`);
+      await page.click('[data-screen="splash"]');
+      await page.click('.role-screen__guest');
+      await page.click('.tab-bar [data-tab="home"]');
+      await page.click(`[data-card="${card}"]`);
+      await waitForScreen(page, 'role');
+      await context.close();
+    });
+  }
+
+  it('a driver pressing the résumé card opens it, and Back returns home', async () => {
+    const { page, context } = await openHome();
+    await page.click('[data-card="resume_builder"]');
+    await page.waitForSelector('[data-screen="profile"][data-subpage="resume_builder"]');
+    await page.goBack();
+    await waitForScreen(page, 'tab:home');
+    await context.close();
+  });
+});
+
 describe('tab presses', () => {
   it('pressing the active tab again scrolls home and services to the top', async () => {
     const { page, context } = await openHome();
