@@ -56,8 +56,8 @@ export function launch(args, { env = {} } = {}) {
         clearTimeout(timer);
         resolve({
           url: m[1], child, stdout: () => out, stderr: () => err,
-          stop: () => new Promise((r) => { if (child.exitCode !== null) return r(); child.once('exit', r); child.kill('SIGTERM'); }),
-          kill: () => new Promise((r) => { if (child.exitCode !== null) return r(); child.once('exit', r); child.kill('SIGKILL'); }),
+          stop: () => new Promise((r) => { if (child.exitCode !== null || child.signalCode !== null) return r(); child.once('exit', r); child.kill('SIGTERM'); }),
+          kill: () => new Promise((r) => { if (child.exitCode !== null || child.signalCode !== null) return r(); child.once('exit', r); child.kill('SIGKILL'); }),
         });
       }
     });

@@ -56,10 +56,8 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
       if (isDisconnect(ec)) co_return;
       // A malformed or oversized request: answer once, then close (the stream position is unknown).
       Response failure = parseFailure(ec);
-      if (parser.is_header_done()) {
-        Request early = headersOnly(parser.get(), remote);
-        app.finishEarly(early, failure);
-      }
+      Request early = headersOnly(parser.get(), remote);
+      app.finishEarly(early, failure);
       auto out = toBeast(std::move(failure), 11, false, false);
       co_await bhttp::async_write(stream, out, asio::as_tuple(asio::use_awaitable));
       co_return;
