@@ -18,6 +18,7 @@ import { Splash } from './Splash';
 import { TopErrorBoundary } from './TopErrorBoundary';
 import { MainLayout } from './MainLayout';
 import { documentTitle } from './documentTitle';
+import { CallCompanion, useCallPresence } from './CallCompanion';
 import { LanguageSelectScreen, MapScreen, RoleSelectScreen } from './screens';
 
 export interface StudioRequest {
@@ -87,6 +88,7 @@ export function ShellRoot() {
   const lastReadRef = useRef<string | null>(null);
 
   const remoteContent = useRemoteContent(lang, userRole, user?.id ?? null);
+  const call = useCallPresence();
   const mainRef = useRef<HTMLElement | null>(null);
   const activeTabRef = useRef(activeTab);
   activeTabRef.current = activeTab;
@@ -391,7 +393,9 @@ export function ShellRoot() {
 
   let screen;
   if (splash) screen = <Splash onDone={endSplash} />;
-  else if (!langSelected) screen = <LanguageSelectScreen onComplete={onLanguageChosen} />;
+  else if ((!langSelected || !userRole) && call.present) {
+    screen = <CallCompanion peerName={call.peerName} jobTitle={call.jobTitle} darkMode={darkMode} onToggleDark={() => api.setDarkMode(!darkMode)} onEnterGuestMode={onEnterGuestMode} />;
+  } else if (!langSelected) screen = <LanguageSelectScreen onComplete={onLanguageChosen} />;
   else if (!userRole) screen = <RoleSelectScreen initialStep={authStep} onEnterGuestMode={onEnterGuestMode} onAuthenticated={onAuthenticated} />;
   else {
     screen = (

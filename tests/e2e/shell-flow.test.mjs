@@ -160,6 +160,19 @@ describe('every shell screen in each of the seven languages', () => {
   });
 });
 
+describe('call companion', () => {
+  it('a meeting joined in this tab within six hours replaces the role screen; guest mode leaves it', async () => {
+    const meeting = JSON.stringify({ roomId: 'meet-interview-42', peerName: '', jobTitle: '大型ドライバー（東京）', savedAt: Date.now() - 5 * 60_000 });
+    const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' }, session: { zelvo_active_meet_session_v1: meeting } });
+    await page.goto(`${server.url}/`);
+    await waitForScreen(page, 'call-companion');
+    assert.match(await page.textContent('.call-companion__card h1'), /大型ドライバー/);
+    await page.click('text=Browse Jobs & Driving Schools (Guest Mode)');
+    await waitForScreen(page, 'tab:jobs');
+    await context.close();
+  });
+});
+
 describe('settings', () => {
   it('dark mode is stored and tags the document', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
