@@ -1,0 +1,83 @@
+// The whole application bundle (served by the asset server) against the real zelvo-server: a new driver
+// registers with the mailed code, reaches the main layout, stays signed in across a reload, and signs
+// out from the profile back to the role screen in the chosen language.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser, startAssetServer, waitForScreen } from './lib/harness.mjs';
+import { startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
+
+// The bundle is built for the local backend address; the test's server runs on a free port instead.
+const BUNDLE_API_BASE = 'http://127.0.0.1:8787';
+
+let assets;
+let backend;
+let browser;
+
+before(async () => {
+  assets = await startAssetServer();
+  backend = await startBackend({ allowedOrigins: [assets.url] });
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await backend?.stop();
+  await assets?.stop();
+});
+
+/** A profile whose backend calls reach the test's server. */
+async function profile() {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
+  await context.addInitScript(() => {
+    if (localStorage.getItem('__e2e_seeded')) return;
+    localStorage.setItem('__e2e_seeded', '1');
+    localStorage.setItem('zelvo_lang', 'en');
+  });
+  await context.route((url) => url.href.startsWith(`${BUNDLE_API_BASE}/`), async (route) => {
+    const target = new URL(route.request().url());
+    const response = await route.fetch({ url: `${backend.url}${target.pathname}${target.search}` });
+    await route.fulfill({ response, headers: { ...response.headers(), 'access-control-allow-origin': assets.url } });
+  });
+  return context;
+}
+
+describe('a new driver in the application', () => {
+  it('registers, survives a reload, signs out to the role screen and keeps the language', async () => {
+    const context = await profile();
+    const page = await context.newPage();
+    const email = uniqueEmail('shelldriver');
+    await page.goto(`${assets.url}/`);
+    await waitForScreen(page, 'role', 15_000);
+
+    await page.click('[data-role="driver"]');
+    await page.click('text=No account yet? Register');
+    await page.fill('input[name="fullName"]', 'Dilshod Rakhimov');
+    await page.fill('input[name="birthDate"]', '1991-09-02');
+    await page.fill('input[name="phone"]', '080-2222-3333');
+    await page.fill('input[name="postalCode"]', '4600002');
+    await page.fill('input[name="email"]', email);
+    await page.click('text=Send code');
+    await page.fill('input[name="otp"]', await waitForCode(backend.outbox, email));
+    await page.click('button:has-text("Verify")');
+    await page.waitForSelector('text=Your email address has been verified!');
+    await page.fill('input[name="new-password"]', 'Correct horse 42');
+    await page.check('input[name="consentTerms"]');
+    await page.click('button[type="submit"]:has-text("Create account")');
+
+    await page.waitForSelector('.main-area', { timeout: 15_000 });
+    const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('zelvo_auth_user') ?? 'null'));
+    assert.equal(stored?.email, email);
+
+    await page.reload();
+    await page.waitForSelector('.main-area', { timeout: 15_000 });
+    assert.ok(await page.evaluate(() => localStorage.getItem('zelvo_refresh_token')));
+
+    await page.click('[data-tab="profile"]');
+    await page.click('[data-action="logout"]');
+    await waitForScreen(page, 'role', 15_000);
+    assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_lang')), 'en');
+    assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_jwt_token')), null);
+    assert.ok(await page.isVisible('text=Welcome to Zelvo'));
+    await context.close();
+  });
+});
