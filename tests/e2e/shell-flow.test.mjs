@@ -95,6 +95,12 @@ describe('first start', () => {
 const ALLOWED_LATIN = new Set(['Zelvo', 'AI', 'RSO', 'JIS']);
 const NON_LATIN = new Set(['ja', 'ru', 'zh', 'ne']);
 
+/** Screenshots wait for the frame after the last change, so they show what the DOM holds. */
+async function shot(page, path) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await page.screenshot({ path });
+}
+
 async function visibleText(page) {
   return page.evaluate(() => document.body.innerText);
 }
@@ -118,7 +124,7 @@ describe('every shell screen in each of the seven languages', () => {
       await page.click('[data-screen="splash"]');
       await waitForScreen(page, 'role');
       assertLooksTranslated(lang, 'role', await visibleText(page));
-      await page.screenshot({ path: join(shotsDir, `${lang}-role.png`) });
+      await shot(page, join(shotsDir, `${lang}-role.png`));
 
       await page.click('.role-screen__guest');
       await waitForScreen(page, 'tab:jobs');
@@ -128,17 +134,17 @@ describe('every shell screen in each of the seven languages', () => {
       await page.click('.tab-bar [data-tab="home"]');
       await page.waitForSelector('[data-screen="home"]');
       assertLooksTranslated(lang, 'home', await visibleText(page));
-      await page.screenshot({ path: join(shotsDir, `${lang}-home.png`), fullPage: true });
+      await shot(page, join(shotsDir, `${lang}-home.png`));
 
       await page.click('.tab-bar [data-tab="profile"]');
       await page.waitForSelector('[data-screen="profile"]');
       assertLooksTranslated(lang, 'profile', await visibleText(page));
-      await page.screenshot({ path: join(shotsDir, `${lang}-profile.png`) });
+      await shot(page, join(shotsDir, `${lang}-profile.png`));
 
       await page.click('[data-action="language"]');
       await waitForScreen(page, 'language');
       assertLooksTranslated(lang, 'language', await visibleText(page));
-      await page.screenshot({ path: join(shotsDir, `${lang}-language.png`) });
+      await shot(page, join(shotsDir, `${lang}-language.png`));
       assert.deepEqual(errors, []);
       await context.close();
     });
