@@ -1,6 +1,8 @@
 #include "places/localize.hpp"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 
 #include <unordered_map>
@@ -245,15 +247,16 @@ Memo& memo() {
 
 // ---- free text -------------------------------------------------------------------------------------
 
-// A byte trie over every known Japanese place string. Matching walks it from each position and keeps
+// A byte trie over every known Japanese place string, each with its localized forms in the seven
+// languages (worked out once when the trie is built). Matching walks it from each position and keeps
 // the longest hit, so the scan is one left-to-right pass and replaced text is never looked at again.
 class PlaceTrie {
  public:
-  enum class Kind : std::uint8_t { none, prefecture, city, line, station };
+  using Forms = std::array<std::string, 7>;
 
   PlaceTrie() { nodes_.emplace_back(); }
 
-  void add(std::string_view s, Kind kind) {
+  void add(std::string_view s, const std::function<std::string(Lang)>& localize) {
     if (s.empty()) return;
     int node = 0;
     for (unsigned char b : s) {
@@ -265,7 +268,11 @@ class PlaceTrie {
       }
       node = next;
     }
-    if (nodes_[node].kind == Kind::none) nodes_[node].kind = kind;
+    if (nodes_[node].entry >= 0) return;  // the first kind registered for a string wins
+    Forms forms;
+    for (Lang lang : kAllLangs) forms[static_cast<int>(lang)] = localize(lang);
+    nodes_[node].entry = static_cast<int>(entries_.size());
+    entries_.push_back(std::move(forms));
   }
 
   // Sorts every node's edges once, so lookups can binary-search them.
@@ -274,14 +281,14 @@ class PlaceTrie {
     frozen_ = true;
   }
 
-  // Longest match starting at `pos`: its length in bytes (0 for none) and kind.
-  std::pair<std::size_t, Kind> longest(std::string_view text, std::size_t pos) const {
+  // Longest match starting at `pos`: its length in bytes (0 for none) and its localized forms.
+  std::pair<std::size_t, const Forms*> longest(std::string_view text, std::size_t pos) const {
     int node = 0;
-    std::pair<std::size_t, Kind> best{0, Kind::none};
+    std::pair<std::size_t, const Forms*> best{0, nullptr};
     for (std::size_t i = pos; i < text.size(); ++i) {
       node = child(node, static_cast<unsigned char>(text[i]));
       if (node < 0) break;
-      if (nodes_[node].kind != Kind::none) best = {i + 1 - pos, nodes_[node].kind};
+      if (nodes_[node].entry >= 0) best = {i + 1 - pos, &entries_[nodes_[node].entry]};
     }
     return best;
   }
@@ -289,7 +296,7 @@ class PlaceTrie {
  private:
   struct Node {
     std::vector<std::pair<unsigned char, int>> edges;
-    Kind kind = Kind::none;
+    int entry = -1;
   };
   int child(int node, unsigned char b) const {
     const auto& edges = nodes_[node].edges;
@@ -303,20 +310,24 @@ class PlaceTrie {
   }
   bool frozen_ = false;
   std::vector<Node> nodes_;
+  std::vector<Forms> entries_;
 };
 
 const PlaceTrie& placeTrie() {
   static const PlaceTrie trie = [] {
     const Registry& reg = registry();
     PlaceTrie t;
-    for (const auto& p : reg.prefectures) t.add(p.kanji, PlaceTrie::Kind::prefecture);
+    for (const auto& p : reg.prefectures) t.add(p.kanji, [&](Lang lang) { return prefectureIn(p.kanji, lang, reg); });
     for (const auto& c : reg.cities) {
-      t.add(c.name, PlaceTrie::Kind::city);
-      t.add(c.key, PlaceTrie::Kind::city);
+      t.add(c.name, [&](Lang lang) { return cityIn(c, lang, reg); });
+      t.add(c.key, [&](Lang lang) { return cityIn(c, lang, reg); });
     }
-    for (const auto& l : reg.lines) t.add(l.name, PlaceTrie::Kind::line);
+    for (const auto& l : reg.lines) t.add(l.name, [&](Lang lang) { return lineIn(l.name, lang, false, reg); });
     for (const auto& l : reg.lines)
-      for (const auto& s : l.stations) t.add(endsWith(s, "駅") ? s : s + "駅", PlaceTrie::Kind::station);
+      for (const auto& s : l.stations) {
+        const std::string name = endsWith(s, "駅") ? s : s + "駅";
+        t.add(name, [&](Lang lang) { return stationIn(name, lang, reg); });
+      }
     t.freeze();
     return t;
   }();
@@ -425,22 +436,15 @@ std::string localizeFreeText(std::string_view input, Lang lang) {
   std::string out;
   out.reserve(tokens.size() * 2);
   for (std::size_t i = 0; i < tokens.size();) {
-    const auto [len, kind] = trie.longest(tokens, i);
+    const auto [len, forms] = trie.longest(tokens, i);
     if (len == 0) {
       out += tokens[i++];
       continue;
     }
-    const std::string_view hit = std::string_view(tokens).substr(i, len);
     // Romanised names written next to other text get a space, so "東京都新宿区" reads "Tokyo Shinjuku Ward".
     const bool spaced = lang != Lang::zh;
     if (spaced && !out.empty() && !endsWithSeparator(out)) out += ' ';
-    switch (kind) {
-      case PlaceTrie::Kind::prefecture: out += localizePrefecture(hit, lang); break;
-      case PlaceTrie::Kind::city: out += localizeCity(hit, lang); break;
-      case PlaceTrie::Kind::line: out += localizeLine(hit, lang, false); break;
-      case PlaceTrie::Kind::station: out += localizeStation(hit, lang); break;
-      case PlaceTrie::Kind::none: out += hit; break;
-    }
+    out += (*forms)[static_cast<int>(lang)];
     i += len;
     if (spaced && i < tokens.size() && !startsWithSeparator(std::string_view(tokens).substr(i))) out += ' ';
   }
