@@ -197,7 +197,7 @@ export class JobFeed {
     this.set({ status: 'loading' });
     try {
       for (let n = 0; n < FULL_LOAD_MAX_PAGES && this.cursor; n++) {
-        const used = this.cursor;
+        const used: string = this.cursor;
         const page = await this.fetchPage({ limit: FULL_PAGE_SIZE, cursor: used });
         const jobs = normalizeAll(page.items);
         this.cursor = page.nextCursor && page.nextCursor !== used ? page.nextCursor : null;

@@ -1,0 +1,128 @@
+// One job in the feed: photo with employment type, tags, company with badge, title, salary and chips,
+// and the buttons that fit the viewer (apply, share, call, edit, pitch).
+import { Clock, Home, MapPin, Phone, Share2, Users } from 'lucide-react';
+import { useT } from '../i18n';
+import { JOB_PLACEHOLDER_IMAGE } from './config';
+import { localizeFreeText } from './places';
+import { telLink } from './phoneUtils';
+import { canApplyFromResidence, isOwnListing, isVerifiedListing, residesAbroad, verifiedBadgeDate } from './status';
+import { VerifiedBadge } from './VerifiedBadge';
+import type { JobListing, RawRecord } from './types';
+
+const VALUE_KEYS: Record<string, string> = {
+  insurance_full: 'ins_full', insurance_employment: 'ins_koyo', insurance_none: 'ins_none', housing_dorm: 'hou_dorm',
+  housing_rent: 'hou_rent', housing_move: 'hou_move', housing_none: 'hou_none', time_day: 'wh_day', time_night: 'wh_night',
+  time_shift: 'wh_shift', time_flex: 'wh_flex', shift: 'shiftWork',
+};
+
+export interface JobCardProps {
+  job: JobListing;
+  role: string;
+  profile: RawRecord | null;
+  applications: RawRecord[];
+  onOpen?: (job: JobListing) => void;
+  onApply?: (job: JobListing) => void;
+  onShare?: (job: JobListing) => void;
+  onEdit?: (job: JobListing) => void;
+  onPitch?: (job: JobListing) => void;
+  onShowOnMap: (job: JobListing) => void;
+}
+
+export function JobCard({ job, role, profile, applications, onOpen, onApply, onShare, onEdit, onPitch, onShowOnMap }: JobCardProps) {
+  const { t, lang } = useT();
+  const codeText = (value: string) => (value ? t(VALUE_KEYS[value] ?? value, value) : '');
+  const salary = job.salary.replace(/\s*\/\s*oyiga\s*$/i, ` / ${t('perMonth', '月')}`);
+  const place = [job.prefecture, job.city].filter(Boolean).join(' ') || job.fullAddress;
+  const isCompany = role === 'company' || role === 'agency';
+  const own = isCompany && isOwnListing(job, profile);
+  const applied = applications.some((a) => String(a.jobId ?? '') === job.id && a.status !== 'withdrawn');
+  const mayApply = canApplyFromResidence(job, profile);
+  const residentsTag = !job.isInternational && (role === 'guest' || residesAbroad(profile));
+  const isAgencyListing = job.listingSource === 'agency' || job.postedByRole === 'agency' || !!job.agencyDisclosure;
+  const permit = typeof job.agencyDisclosure?.mhlwPermitNumber === 'string' ? job.agencyDisclosure.mhlwPermitNumber : '';
+  const open = () => onOpen?.(job);
+
+  return (
+    <article className="job-card" data-job-id={job.id}>
+      <div className="job-card-photo" onClick={open}>
+        <img src={job.image || JOB_PLACEHOLDER_IMAGE} alt="" loading="lazy"
+          onError={(e) => { if (!e.currentTarget.src.endsWith(JOB_PLACEHOLDER_IMAGE)) e.currentTarget.src = JOB_PLACEHOLDER_IMAGE; }} />
+        <span className="job-type-badge">{t(`jobType_${job.type}`, job.type)}</span>
+      </div>
+      <div className="job-card-body">
+        <div className="job-tags">
+          {isAgencyListing ? (
+            <span className="job-tag agency">
+              🏛️ {permit ? t('feedAgencyPermit', '厚労省許可 {{number}}', { number: permit }) : t('feedAgencyLicensed', '許可紹介案件')} ·{' '}
+              {t('feedAgencyDirectHire', 'ドライバー負担¥0・直接雇用')}
+            </span>
+          ) : job.acceptsAgencyPitches ? (
+            <span className="job-tag agency-welcome">
+              {t('feedAgencyWelcome', '人材紹介歓迎')}
+              {isCompany && job.maxAgencyFeeYen ? ` · ${t('feedFeeCapYen', '上限 ¥{{amount}}', { amount: job.maxAgencyFeeYen.toLocaleString('ja-JP') })}` : ''}
+              {isCompany && !job.maxAgencyFeeYen && job.maxAgencyFeePercent ? ` · ${t('feedFeeCapPercent', '上限 {{percent}}%', { percent: job.maxAgencyFeePercent })}` : ''}
+            </span>
+          ) : null}
+          {job.isInternational ? (
+            <span className="job-tag intl">{t('feedInternational', '海外から応募可')}</span>
+          ) : /visa_renew/.test(job.foreigners) ? (
+            <span className="job-tag">{t('feedVisaRenewal', 'ビザ更新サポート')}</span>
+          ) : job.foreigners && !/none/.test(job.foreigners) ? (
+            <span className="job-tag">{t('feedForeignersWelcome', '外国人歓迎')}</span>
+          ) : null}
+          {residentsTag && (
+            <span className="job-tag residents" title={t('feedResidentsOnlyHint', '日本在住者限定の求人')}>{t('feedResidentsOnly', '日本在住者のみ')}</span>
+          )}
+        </div>
+        <div className="job-company">
+          {job.logo && <img className="job-logo" src={job.logo} alt="" loading="lazy" />}
+          <span>{job.company}</span>
+          {isVerifiedListing(job) && <VerifiedBadge verifiedAt={verifiedBadgeDate(job)} />}
+        </div>
+        <h3 className="job-title" onClick={open}>{t(`job_${job.id}_title`, job.title)}</h3>
+        <p className="job-salary">{salary || t('notProvided', '未入力')}</p>
+        <div className="job-chips">
+          {place && (
+            <button type="button" className="job-chip" onClick={() => onShowOnMap(job)}>
+              <MapPin size={13} aria-hidden="true" /> {lang === 'ja' ? place : localizeFreeText(place, lang)}
+            </button>
+          )}
+          {job.hours && <span className="job-chip"><Clock size={13} aria-hidden="true" /> {codeText(job.hours)}</span>}
+          {job.housing && <span className="job-chip"><Home size={13} aria-hidden="true" /> {codeText(job.housing)}</span>}
+          {job.bonus === 'bonus_signon' && <span className="job-chip">{t('feedReferralProgram', '紹介制度あり')}</span>}
+          {job.hasShoukai && job.shoukaiAmount && (
+            <span className="job-chip reward"><Users size={13} aria-hidden="true" /> {t('feedReferralReward', '紹介報酬 {{amount}}', { amount: job.shoukaiAmount })}</span>
+          )}
+        </div>
+        <div className="job-actions">
+          {isCompany ? (
+            own ? (
+              <button type="button" className="feed-button primary" onClick={() => onEdit?.(job)}>
+                {role === 'agency' ? t('feedManageMandate', '受託内容を管理') : t('feedEdit', '編集する')}
+              </button>
+            ) : role === 'agency' && job.acceptsAgencyPitches ? (
+              <button type="button" className="feed-button primary" onClick={() => onPitch?.(job)}>{t('feedPitchCandidate', '候補者を推薦')}</button>
+            ) : job.phoneMode !== 'interview_only' && telLink(job.phone) ? (
+              <a className="feed-button" href={telLink(job.phone)}><Phone size={14} aria-hidden="true" /> {t('feedCall', '電話する')}</a>
+            ) : null
+          ) : (
+            <>
+              {applied ? (
+                <button type="button" className="feed-button" disabled>{t('feedApplied', '応募済み')}</button>
+              ) : !mayApply ? (
+                <button type="button" className="feed-button" disabled>{t('feedResidentsOnly', '日本在住者のみ')}</button>
+              ) : (
+                <button type="button" className="feed-button primary" onClick={() => (job.branches.length > 1 ? open() : onApply?.(job))}>
+                  {t('feedApply', '応募する')}
+                </button>
+              )}
+              <button type="button" className="feed-button" onClick={() => onShare?.(job)}>
+                <Share2 size={14} aria-hidden="true" /> {job.hasShoukai ? t('feedShareReferral', 'シェア / 社内紹介') : t('feedRefer', '紹介')}
+              </button>
+            </>
+          )}
+        </div>
+      </div>
+    </article>
+  );
+}
