@@ -11,7 +11,9 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 fi
 jobs="${ZELVO_JOBS:-$(nproc)}"
 # 1. engines to WebAssembly (the bundle ships the module)
-if cmake --build "$build" --target help 2>/dev/null | grep -q 'zelvo_core_wasm'; then
+# (the target list is read whole first: grep -q closing the pipe early would fail it under pipefail)
+targets=$(cmake --build "$build" --target help 2>/dev/null || true)
+if grep -q '^zelvo_core_wasm:' <<<"$targets"; then
   cmake --build "$build" --target zelvo_core_wasm -j "$jobs"
 fi
 # 2. the application bundle
