@@ -54,16 +54,12 @@ Value composeRecord(Kind kind, const Value& payload, const Value& validated, con
   const Value* data = validated.find("data");
   if (data && data->isObject()) {
     for (const auto& [key, value] : data->members()) {
-      // A salary written as text stays as the company wrote it; the parsed bounds sit beside it.
+      // A salary written as text stays as the company wrote it. The validator's bounds are only its
+      // first numbers ("月給30万円" gives 30), so they are not stored as minSalary: the salary rules read
+      // the text itself.
       if (key == "salary" && kind == Kind::Job) {
         const Value* raw = payload.find("salary");
-        if (raw && raw->isString() && !raw->asString().empty()) {
-          if (const Value* min = value.find("min"); min && min->isNumber() && min->asNumber() > 0 && !payload.find("minSalary"))
-            record.set("minSalary", *min);
-          if (const Value* max = value.find("max"); max && max->isNumber() && !payload.find("maxSalary"))
-            record.set("maxSalary", *max);
-          continue;
-        }
+        if (raw && raw->isString() && !raw->asString().empty()) continue;
       }
       // A school's courses as sent, when it sent some.
       if (key == "courses" && kind == Kind::School) {
