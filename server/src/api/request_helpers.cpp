@@ -23,6 +23,7 @@ std::string clientAddress(const Context& ctx, const http::Request& req) {
 }
 
 std::optional<http::Response> limit(Context& ctx, const std::string& key, int max, std::int64_t windowSec) {
+  if (ctx.config.rateLimitsOff) return std::nullopt;
   if (auto wait = ctx.limiter.hit(key, max, windowSec, nowMs()))
     return http::rateLimited("RATE_LIMITED", "Too many requests. Please wait a moment and try again.", *wait);
   return std::nullopt;

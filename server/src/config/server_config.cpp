@@ -78,6 +78,7 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
   else if (name == "threads") c.threads = static_cast<int>(toInteger("--threads", v, 0, 256));
   else if (name == "trust-proxy") c.trustProxy = v == "1" || v == "true" || v == "yes";
   else if (name == "fast-password-hashing") c.fastPasswordHashing = v == "1" || v == "true" || v == "yes";
+  else if (name == "no-rate-limits") c.rateLimitsOff = v == "1" || v == "true" || v == "yes";
   else throw std::invalid_argument("unknown option --" + name + " (see zelvo-server --help)");
 }
 
@@ -102,11 +103,12 @@ const std::map<std::string, const char*>& environmentNames() {
       {"threads", "ZELVO_THREADS"},
       {"trust-proxy", "ZELVO_TRUST_PROXY"},
       {"fast-password-hashing", "ZELVO_FAST_PASSWORD_HASHING"},
+      {"no-rate-limits", "ZELVO_NO_RATE_LIMITS"},
   };
   return names;
 }
 
-const std::vector<std::string> kBooleanFlags{"trust-proxy", "fast-password-hashing"};
+const std::vector<std::string> kBooleanFlags{"trust-proxy", "fast-password-hashing", "no-rate-limits"};
 
 }  // namespace
 

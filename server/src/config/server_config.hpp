@@ -27,6 +27,7 @@ struct ServerConfig {
   int threads = 0;  // 0: one per core
   bool trustProxy = false;  // take the client address from X-Forwarded-For (behind a load balancer)
   bool fastPasswordHashing = false;  // lowest argon2id cost, for tests and benchmarks only
+  bool rateLimitsOff = false;  // per-address request limits off, for load tests only
 };
 
 // Parses flags (argv after any subcommand) over the environment. Throws std::invalid_argument with a
