@@ -5,7 +5,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Filter, MapPin, Search, SlidersHorizontal, X } from 'lucide-react';
 import { pickText, useT } from '../i18n';
 import { BLOCKED_TARGETS_EVENT } from './blockList';
-import { filterFeedJobs, type AgencyFilter, type SortOrder } from './feedFilter';
+import { filterFeedJobs, warmSearchTexts, type AgencyFilter, type SortOrder } from './feedFilter';
 import { DEFAULT_FILTERS, useFeedFilters, type FeedFilters } from './feedFilterState';
 import {
   CHANNEL_OPTIONS, DURATION_OPTIONS, EMPLOYMENT_OPTIONS, HIGHWAY_OPTIONS, HOLIDAY_OPTIONS, LICENSE_OPTIONS, LOADING_OPTIONS,
@@ -90,6 +90,8 @@ export default function DriverFeed(props: DriverFeedProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [props.jobs, feedState.jobs, role, publishedVersion],
   );
+
+  useEffect(() => warmSearchTexts(jobs, lang), [jobs, lang]);
 
   const [query, setQuery] = useOwned(props.searchQuery, props.setSearchQuery, '');
   const [licenses, setLicenses] = useOwned(props.selectedLicenses, props.setSelectedLicenses, [] as string[]);

@@ -56,9 +56,46 @@ export interface FeedCriteria {
 }
 
 /** The feed's text filters over a whole list; the jobs that pass, in order. */
+export function hasFeedCriteria(c: FeedCriteria): boolean {
+  const some = (l?: string[]) => !!l && l.some((v) => v && v !== 'all');
+  return (
+    (!!c.segment && c.segment !== 'all') || (!!c.langLevel && c.langLevel !== 'all') || (c.minSalary ?? 0) > 0 ||
+    some(c.licenses) || some(c.benefits) || some(c.categories) || some(c.subcategories) || some(c.employmentTypes) ||
+    some(c.durations) || some(c.timeSlots) || some(c.features)
+  );
+}
+
+// Verdicts of the current criteria per job id + updatedAt: typing in the search box changes only the
+// text, so the same jobs are not sent to the engine again on every keystroke.
+let verdictCriteria = '';
+let verdicts = new Map<string, boolean>();
+const VERDICT_LIMIT = 20_000;
+
 export function filterByFeedCriteria<T extends RawRecord>(jobs: T[], criteria: FeedCriteria): T[] {
-  if (jobs.length === 0) return jobs;
-  return safe(jobs, () => callEngine<number[]>('filterFeedCriteria', jobs, criteria).map((i) => jobs[i]));
+  // Nothing selected: no crossing into the engine at all.
+  if (jobs.length === 0 || !hasFeedCriteria(criteria)) return jobs;
+  const criteriaKey = JSON.stringify(criteria);
+  if (criteriaKey !== verdictCriteria || verdicts.size > VERDICT_LIMIT) {
+    verdictCriteria = criteriaKey;
+    verdicts = new Map();
+  }
+  const keyOf = (job: T) => (job.id != null ? `${String(job.id)}\u0000${String(job.updatedAt ?? job.publishedAt ?? '')}` : '');
+  const unknown = jobs.filter((job) => !verdicts.has(keyOf(job)) || !keyOf(job));
+  if (unknown.length) {
+    const passed = safe<number[] | null>(null, () => callEngine<number[]>('filterFeedCriteria', unknown, criteria));
+    if (!passed) return jobs;
+    const ok = new Set(passed);
+    unknown.forEach((job, i) => {
+      const key = keyOf(job);
+      if (key) verdicts.set(key, ok.has(i));
+    });
+    if (unknown.some((job) => !keyOf(job))) {
+      // Records without id cannot be remembered: judge them from this answer only.
+      const fresh = new Map(unknown.map((job, i) => [job, ok.has(i)]));
+      return jobs.filter((job) => (keyOf(job) ? verdicts.get(keyOf(job)) : fresh.get(job)));
+    }
+  }
+  return jobs.filter((job) => verdicts.get(keyOf(job)));
 }
 
 /** Search texts of many jobs in one call (title, company, places in the language and English, description…). */

@@ -44,6 +44,26 @@ export function searchTextsOf(jobs: JobListing[], language: string): string[] {
   return jobs.map((job) => haystacks.get(haystackKey(job, language)) ?? '');
 }
 
+let warmGeneration = 0;
+
+/**
+ * Builds the search texts of the jobs in small batches while the page is idle, so the first keystroke
+ * does not wait for thousands of them. A newer call (new list or language) replaces an older one.
+ */
+export function warmSearchTexts(jobs: JobListing[], language: string, batch = 150): void {
+  const generation = ++warmGeneration;
+  let next = 0;
+  const idle: (fn: () => void) => void =
+    typeof requestIdleCallback === 'function' ? (fn) => requestIdleCallback(fn, { timeout: 500 }) : (fn) => setTimeout(fn, 16);
+  const step = () => {
+    if (generation !== warmGeneration || next >= jobs.length) return;
+    searchTextsOf(jobs.slice(next, next + batch), language);
+    next += batch;
+    idle(step);
+  };
+  idle(step);
+}
+
 const normalizeSearch = (s: string) => s.normalize('NFKC').replace(/[ヶヵ]/gu, 'ケ').toLowerCase().trim();
 
 export function searchTokens(query: string): string[] {
