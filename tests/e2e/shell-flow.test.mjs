@@ -79,14 +79,16 @@ describe('first start', () => {
     await context.close();
   });
 
-  it('the splash ends on a tap', async () => {
+  it('the splash ends on a tap (with the page clock stopped, no timer can end it)', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'ja' } });
+    await page.clock.install();
+    await page.clock.pauseAt(Date.now() + 60_000);
     await page.goto(`${server.url}/`);
     await page.waitForSelector('[data-screen="splash"]');
-    const t0 = Date.now();
     await page.click('[data-screen="splash"]');
-    await waitForScreen(page, 'role', 1000);
-    assert.ok(Date.now() - t0 < 1000);
+    assert.equal(await page.$('[data-screen="splash"]'), null, 'the tap ended it while no time passed');
+    await page.clock.resume();
+    await page.waitForSelector('[data-screen="role"]', { timeout: 15_000 });
     await context.close();
   });
 });

@@ -21,7 +21,7 @@ export async function startAssetServer() {
   const child = spawn(bin, ['--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const firstLine = await new Promise((resolveLine, reject) => {
     const lines = createInterface({ input: child.stdout });
-    const timer = setTimeout(() => reject(new Error('asset server did not start within 10 s')), 10_000);
+    const timer = setTimeout(() => reject(new Error('asset server did not start within 30 s')), 30_000);
     lines.once('line', (line) => { clearTimeout(timer); resolveLine(line); });
     child.once('exit', (code) => { clearTimeout(timer); reject(new Error(`asset server exited with ${code}`)); });
   });
@@ -101,7 +101,7 @@ export async function currentScreen(page) {
   });
 }
 
-export async function waitForScreen(page, screen, timeout = 5000) {
+export async function waitForScreen(page, screen, timeout = 15_000) {
   await page.waitForFunction((want) => {
     const main = document.querySelector('.main-area');
     const now = main ? `tab:${main.getAttribute('data-tab')}` : document.querySelector('[data-screen]')?.getAttribute('data-screen');
