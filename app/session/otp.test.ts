@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { cooldownSeconds, normalizeOtpCode, otpMessageKey } from './otp';
+import { loadTestEngine } from './testing/engine';
 import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, resetBrowserState } from './testing/fakes';
 
 describe('resend cool-down', () => {
@@ -34,11 +35,13 @@ describe('codes', () => {
 });
 
 describe('sendEmailOtp and verifyEmailOtp', () => {
-  beforeEach(() => {
+  beforeEach(async () => {
     vi.resetModules();
     resetBrowserState();
     installFakeLocks();
     installFakeBroadcastChannel();
+    // The address check runs in the engine module, loaded here as the app loads it at start.
+    await loadTestEngine();
   });
   afterEach(() => vi.unstubAllGlobals());
 

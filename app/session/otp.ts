@@ -4,10 +4,10 @@ import { ENDPOINTS } from '../api/config';
 import { apiRequest } from '../api/request';
 import { getDeviceHeaders } from '../api/device';
 import { TimeoutError, fetchWithTimeout, readJsonBody } from '../api/timedFetch';
+import { isPlausibleEmail } from './accountRules';
 
 const OTP_TIMEOUT_MS = 26_000;
 const DEFAULT_RESEND_SEC = 60;
-export const EMAIL_PATTERN = /^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$/;
 
 const CODE_KEYS: Record<string, string> = {
   OTP_COOLDOWN: 'otpCooldown',
@@ -94,7 +94,12 @@ export interface OtpSendResult {
 
 export async function sendEmailOtp(email: string): Promise<OtpSendResult> {
   const address = String(email ?? '').trim().toLowerCase();
-  if (!EMAIL_PATTERN.test(address)) {
+  // The shape check runs in the engine module; if even that cannot be fetched, the server is out of reach too.
+  const plausible = await isPlausibleEmail(address).catch(() => null);
+  if (plausible === null) {
+    return { ok: false, expiresInSec: 0, cooldownSec: 0, delayed: false, messageKey: 'otpNetworkError', status: 0 };
+  }
+  if (!plausible) {
     return { ok: false, expiresInSec: 0, cooldownSec: 0, delayed: false, messageKey: 'validEmailRequired', status: 0 };
   }
   let result: { response: Response; data: Record<string, unknown> };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "accounts/registration_calls.hpp"
 #include "listings/calls.hpp"
 #include "places/coords.hpp"
 #include "places/localize.hpp"
@@ -127,6 +128,25 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"municipalitiesOf", [](const Args& a) { return places::municipalitiesOf(a.str(0)); }},
       {"citiesOf", [](const Args& a) { return places::citiesOf(a.str(0)); }},
       {"allLines", [](const Args&) { return places::allLines(); }},
+      // Registration: the whole sign-up form in one call (form, role, e-mail verified, now in ms), and the
+      // single checks for fields edited elsewhere.
+      {"registrationProblem",
+       [](const Args& a) { return accounts::registrationProblemOf(a.at(0), a.str(1), a.flag(2), a.integer(3)); }},
+      {"isAcceptableBirthDate",
+       [](const Args& a) {
+         return Value(accounts::isAcceptableBirthDate(a.str(0), accounts::tokyoDateAtMillis(a.integer(1))));
+       }},
+      {"isValidCorporateNumber", [](const Args& a) { return Value(accounts::isValidCorporateNumber(a.str(0))); }},
+      {"normalizeCorporateNumber",
+       [](const Args& a) { return Value(accounts::normalizeCorporateNumber(a.str(0)).value_or("")); }},
+      {"isValidPlacementPermit", [](const Args& a) { return Value(accounts::isValidPlacementPermit(a.str(0))); }},
+      {"isValidRsoNumber", [](const Args& a) { return Value(accounts::isValidRsoNumber(a.str(0))); }},
+      {"normalizePermitText", [](const Args& a) { return Value(accounts::normalizePermitText(a.str(0))); }},
+      {"isAcceptablePasswordLength",
+       [](const Args& a) { return Value(accounts::isAcceptablePasswordLength(a.str(0))); }},
+      {"passwordLengthProblem", [](const Args& a) { return accounts::passwordLengthProblemOf(a.str(0)); }},
+      {"isPlausibleEmail", [](const Args& a) { return Value(accounts::isPlausibleEmail(a.str(0))); }},
+      {"canonicalEmail", [](const Args& a) { return Value(accounts::canonicalEmail(a.str(0))); }},
   };
   return table;
 }

@@ -2,7 +2,8 @@
 // resend cool-down, verifies the six digits and then locks the address until the user changes it.
 import { useState } from 'react';
 import { checkEmailExists } from '../account';
-import { EMAIL_PATTERN, sendEmailOtp, verifyEmailOtp } from '../otp';
+import { isPlausibleEmail } from '../accountRules';
+import { sendEmailOtp, verifyEmailOtp } from '../otp';
 import { Field, Message } from './Field';
 import { isCarrierAddress, suggestEmailFix } from './emailHints';
 import { useAuthText, type AuthTextKey } from './useAuthText';
@@ -38,12 +39,12 @@ export function EmailCodeBlock({ email, onEmailChange, verified, onVerified, onR
     if (busy || cooldown.secondsLeft > 0) return;
     setNote(null);
     const address = email.trim().toLowerCase();
-    if (!EMAIL_PATTERN.test(address)) {
-      setNote({ kind: 'error', text: say('validEmailRequired') });
-      return;
-    }
     setBusy(true);
     try {
+      if (!(await isPlausibleEmail(address))) {
+        setNote({ kind: 'error', text: say('validEmailRequired') });
+        return;
+      }
       if ((await checkEmailExists(address)) === true) {
         setNote({ kind: 'error', text: say('emailExistsMsg'), switchToLogin: true });
         return;
@@ -59,6 +60,9 @@ export function EmailCodeBlock({ email, onEmailChange, verified, onVerified, onR
         if (result.messageKey === 'otpCooldown') setCodeSent(true);
         setNote({ kind: 'error', text: text(result.messageKey, result.serverMessage) });
       }
+    } catch {
+      // Only the engine module (which checks the address) can fail here: the app could not reach its files.
+      setNote({ kind: 'error', text: say('otpNetworkError') });
     } finally {
       setBusy(false);
     }

@@ -1,6 +1,7 @@
 // Password recovery in three steps: send a code to the address, verify it, set the new password.
-import { useState, type FormEvent } from 'react';
+import { useEffect, useState, type FormEvent } from 'react';
 import { ArrowLeft } from 'lucide-react';
+import { passwordLengthProblem, prepareAccountRules } from '../accountRules';
 import { resetPassword, sendEmailOtp, verifyEmailOtp } from '../otp';
 import { Field, Message, PasswordField } from './Field';
 import { clearOldSignInCounters } from './authFlow';
@@ -26,6 +27,8 @@ export function ForgotPasswordStep({ initialEmail, onBack, onDone }: Props) {
   const [password, setPassword] = useState('');
   const [busy, setBusy] = useState(false);
   const [note, setNote] = useState<{ kind: 'error' | 'info' | 'success'; key: AuthTextKey; count?: number } | null>(null);
+  // The address and password checks run in the engine module: have it ready before they are needed.
+  useEffect(() => prepareAccountRules(), []);
 
   const sendCode = async () => {
     if (busy || cooldown.secondsLeft > 0) return;
@@ -67,11 +70,13 @@ export function ForgotPasswordStep({ initialEmail, onBack, onDone }: Props) {
 
   const savePassword = async () => {
     if (busy) return;
-    if (password.length < 8) return setNote({ kind: 'error', key: 'newPasswordTooShort' });
-    if (password.length > 128) return setNote({ kind: 'error', key: 'newPasswordTooLong' });
     setBusy(true);
     setNote(null);
     try {
+      const lengthProblem = await passwordLengthProblem(password).catch(() => 'unchecked' as const);
+      if (lengthProblem === 'unchecked') return setNote({ kind: 'error', key: 'passwordResetFailed' });
+      if (lengthProblem === 'passwordTooShort') return setNote({ kind: 'error', key: 'newPasswordTooShort' });
+      if (lengthProblem === 'passwordTooLong') return setNote({ kind: 'error', key: 'newPasswordTooLong' });
       const result = await resetPassword(email, password, { resetToken, code });
       if (result.ok) {
         clearOldSignInCounters(email);

@@ -6,6 +6,7 @@ import { reportApiIncident } from '../../api/incidents';
 import { apiRequest } from '../../api/request';
 import { localeFor } from '../../i18n';
 import { useAuth } from '../AuthProvider';
+import { prepareAccountRules } from '../accountRules';
 import type { AuthError } from '../authError';
 import { savePendingSignup } from '../tokenStore';
 import { EmailCodeBlock } from './EmailCodeBlock';
@@ -49,6 +50,8 @@ export function RegisterStep({ choice, initialForm, resumed, onBack, onStartOver
   const [note, setNote] = useState<Note | null>(resumed ? { kind: 'info', text: say('registrationResumed') } : null);
 
   useEffect(() => saveSignupDraft(choice, form), [choice, form]);
+  // The form's checks run in the engine module: have it ready before the user presses the button.
+  useEffect(() => prepareAccountRules(), []);
 
   const set = <K extends keyof RegistrationForm>(field: K, value: RegistrationForm[K]) => setForm((f) => ({ ...f, [field]: value }));
   const toggle = (field: 'agencySubTypes' | 'supportedLanguages', value: string) =>
@@ -112,14 +115,14 @@ export function RegisterStep({ choice, initialForm, resumed, onBack, onStartOver
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (busy) return;
-    const problem = firstRegistrationProblem(form, choice.role, verified);
-    if (problem) {
-      setNote({ kind: 'error', text: say(problem) });
-      return;
-    }
-    setNote(null);
     setBusy(true);
     try {
+      const problem = await firstRegistrationProblem(form, choice.role, verified);
+      if (problem) {
+        setNote({ kind: 'error', text: say(problem) });
+        return;
+      }
+      setNote(null);
       const payload = buildRegistrationPayload(form, {
         role: choice.role,
         companyType: choice.companyType,

@@ -1,8 +1,13 @@
-import { describe, expect, it } from 'vitest';
+// The rule cases themselves are golden cases of the engine (core/golden/accounts.json); these tests cover
+// what the app adds: the form reaching the engine, the texts the screens show, and the payload.
+import { beforeAll, describe, expect, it, vi } from 'vitest';
+import { engineModuleBytes, loadTestEngine } from '../testing/engine';
 import { isCarrierAddress, suggestEmailFix } from './emailHints';
 import { buildRegistrationPayload } from './registrationPayload';
-import { emptyRegistrationForm, firstRegistrationProblem, isValidCorporateNumber, isValidPlacementPermit, isValidRsoNumber, type RegistrationForm } from './registrationRules';
+import { emptyRegistrationForm, firstRegistrationProblem, type RegistrationForm } from './registrationRules';
 import { passwordStrength } from './passwordStrength';
+
+beforeAll(loadTestEngine);
 
 function birthDateYearsAgo(years: number): string {
   const d = new Date();
@@ -20,63 +25,43 @@ const driver = (changes: Partial<RegistrationForm> = {}): RegistrationForm => ({
   ...changes,
 });
 
-describe('numbers companies and agencies register with', () => {
-  it.each([
-    ['7000012050002', true],
-    ['７０００ ０１２０ ５０００２', true],
-    ['8000012050002', false],
-    ['700001205000', false],
-    ['', false],
-  ])('corporate number %s valid: %s', (value, valid) => expect(isValidCorporateNumber(value)).toBe(valid));
+const agency = (changes: Partial<RegistrationForm> = {}): RegistrationForm =>
+  driver({ fullName: '', birthDate: '', phone: '', companyName: 'Sakura', corporateNumber: '7000012050002', ...changes });
 
+describe('registration checks through the engine', () => {
   it.each([
-    ['13-ユ-123456', true],
-    ['１３－ﾕ－１２３４５６', true],
-    ['13ーユー123456', true],
-    ['13-ユ-12345', false],
-    ['13-イ-123456', false],
-  ])('placement permit %s valid: %s', (value, valid) => expect(isValidPlacementPermit(value)).toBe(valid));
-
-  it.each([
-    ['19登-123456', true],
-    ['１９登－１２３４５６', true],
-    ['19-登-123456', false],
-  ])('RSO number %s valid: %s', (value, valid) => expect(isValidRsoNumber(value)).toBe(valid));
-});
-
-describe('registration checks, in order', () => {
-  it.each([
-    ['terms first', driver({ consentTerms: false, password: '' }), false, 'termsRequired'],
-    ['then the verified e-mail', driver({ password: '' }), false, 'emailNotVerified'],
-    ['then the password length', driver({ password: 'short' }), true, 'passwordTooShort'],
-    ['driver name', driver({ fullName: ' ' }), true, 'nameRequired'],
-    ['driver too young', driver({ birthDate: birthDateYearsAgo(15) }), true, 'birthDateInvalid'],
-    ['driver phone', driver({ phone: '' }), true, 'phoneRequired'],
-    ['address or postal code in Japan', driver({ driverZipCode: '123' }), true, 'addressRequired'],
-    ['an address alone is enough', driver({ driverZipCode: '', address: '東京都千代田区' }), true, null],
-    ['no address needed abroad', driver({ driverZipCode: '', residenceCountry: 'OTHER' }), true, null],
-    ['complete driver', driver(), true, null],
-  ] as const)('%s', (_name, form, verified, problem) => {
-    expect(firstRegistrationProblem(form, 'driver', verified)).toBe(problem);
+    ['a complete driver', driver(), 'driver', true, null],
+    ['the unverified e-mail', driver(), 'driver', false, 'emailNotVerified'],
+    ['a driver too young today', driver({ birthDate: birthDateYearsAgo(15) }), 'driver', true, 'birthDateInvalid'],
+    ['a company with a wrong number', driver({ corporateNumber: '1234567890123' }), 'company', true, 'corporateNumberInvalid'],
+    ['an agency with every licence field', agency({ agencySubTypes: ['placement', 'rso'], mhlwPermitNumber: '１３－ﾕ－１２３４５６', mhlwPermitValidUntil: '2028-03-31', isaRsoNumber: '19登-123456', supportedLanguages: ['vi'] }), 'agency', true, null],
+    ['an agency without languages', agency({ agencySubTypes: ['rso'], isaRsoNumber: '19登-123456' }), 'agency', true, 'supportedLanguagesRequired'],
+    ['an overlong password, with the text the recovery step uses', driver({ password: 'x'.repeat(129) }), 'driver', true, 'newPasswordTooLong'],
+  ] as const)('%s', async (_name, form, role, verified, problem) => {
+    await expect(firstRegistrationProblem(form, role, verified)).resolves.toBe(problem);
   });
 
-  it('checks the corporate number of companies only when given', () => {
-    const company = driver({ fullName: '', birthDate: '', phone: '' });
-    expect(firstRegistrationProblem(company, 'company', true)).toBeNull();
-    expect(firstRegistrationProblem({ ...company, corporateNumber: '1234567890123' }, 'company', true)).toBe('corporateNumberInvalid');
+  it('judges the age by the calendar date in Tokyo', async () => {
+    // 2026-03-31 15:00 UTC is already 1 April in Tokyo: a driver born 2010-04-01 has just turned 16.
+    const form = driver({ birthDate: '2010-04-01' });
+    await expect(firstRegistrationProblem(form, 'driver', true, Date.UTC(2026, 2, 31, 15))).resolves.toBeNull();
+    await expect(firstRegistrationProblem(form, 'driver', true, Date.UTC(2026, 2, 31, 14, 59))).resolves.toBe('birthDateInvalid');
   });
 
-  it.each([
-    [{}, 'agencyNameRequired'],
-    [{ companyName: 'Sakura' }, 'corporateNumberInvalid'],
-    [{ companyName: 'Sakura', corporateNumber: '7000012050002' }, 'agencyLicenseRequired'],
-    [{ companyName: 'Sakura', corporateNumber: '7000012050002', agencySubTypes: ['placement'], mhlwPermitNumber: '13-ユ-1' }, 'permitNumberInvalid'],
-    [{ companyName: 'Sakura', corporateNumber: '7000012050002', agencySubTypes: ['placement'], mhlwPermitNumber: '13-ユ-123456' }, 'permitExpiryRequired'],
-    [{ companyName: 'Sakura', corporateNumber: '7000012050002', agencySubTypes: ['rso'], isaRsoNumber: '19登-123456' }, 'supportedLanguagesRequired'],
-    [{ companyName: 'Sakura', corporateNumber: '7000012050002', agencySubTypes: ['rso'], isaRsoNumber: '19登-123456', supportedLanguages: ['vi'] }, null],
-  ] as const)('agency %o → %s', (changes, problem) => {
-    const form = { ...driver({ fullName: '' }), ...changes } as RegistrationForm;
-    expect(firstRegistrationProblem(form, 'agency', true)).toBe(problem);
+  it('waits for the engine module when the form is checked before it has loaded', async () => {
+    vi.resetModules();
+    const bytes = engineModuleBytes();
+    const fetchModule = vi.fn(async () => new Response(bytes));
+    vi.stubGlobal('fetch', fetchModule);
+    try {
+      const engine = await import('../../platform/engine');
+      const rules = await import('./registrationRules');
+      expect(engine.engineReady()).toBe(false);
+      await expect(rules.firstRegistrationProblem(driver({ phone: ' ' }), 'driver', true)).resolves.toBe('phoneRequired');
+      expect(fetchModule).toHaveBeenCalledWith(engine.ENGINE_URL);
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 });
 

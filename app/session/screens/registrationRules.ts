@@ -1,40 +1,8 @@
-// Checks of the registration form, in the order the user is told about them, and the numbers Japanese
-// companies and agencies register with.
-import { isAcceptableBirthDate } from '../../i18n/dates';
+// The sign-up form's checks and the numbers Japanese companies and agencies register with. The rules
+// live in the shared engine (the backend applies the very same ones), so these are thin calls into it:
+// the whole form crosses in one call, and the first problem comes back as the text key to show.
+import { callEngine, loadEngine } from '../../platform/engine';
 import type { AuthTextKey } from './useAuthText';
-
-/** A 13-digit corporate number: the first digit checks the other twelve. */
-export function isValidCorporateNumber(value: string): boolean {
-  const digits = String(value ?? '').normalize('NFKC').replace(/[\s-]/g, '');
-  if (!/^\d{13}$/.test(digits)) return false;
-  const base = digits.slice(1);
-  let sum = 0;
-  for (let n = 1; n <= 12; n += 1) {
-    const digit = Number(base[12 - n]);
-    sum += digit * (n % 2 === 1 ? 1 : 2);
-  }
-  return Number(digits[0]) === 9 - (sum % 9);
-}
-
-const DASHES = /[\u2010-\u2015\u2212\u30fc\uff0d\u2043\ufe63-]/g;
-
-function normalizeLicenceNumber(value: string): string {
-  return String(value ?? '').normalize('NFKC').replace(DASHES, '-').replace(/\s+/g, '');
-}
-
-/** Paid placement permits are written like 13-ユ-123456. */
-export function isValidPlacementPermit(value: string): boolean {
-  return /^\d{2}-ユ-\d{6}$/.test(normalizeLicenceNumber(value));
-}
-
-/** Registered support organisations are numbered like 19登-123456. */
-export function isValidRsoNumber(value: string): boolean {
-  return /^\d{2}登-\d{6}$/.test(normalizeLicenceNumber(value));
-}
-
-export function normalizedLicenceNumber(value: string): string {
-  return normalizeLicenceNumber(value);
-}
 
 export type RegistrationRole = 'driver' | 'company' | 'agency';
 
@@ -88,33 +56,65 @@ export function emptyRegistrationForm(email = ''): RegistrationForm {
   };
 }
 
-/** The first problem with the form, as a text key, or null when it can be sent. */
-export function firstRegistrationProblem(form: RegistrationForm, role: RegistrationRole, emailVerified: boolean): AuthTextKey | null {
-  if (!form.consentTerms) return 'termsRequired';
-  if (!emailVerified) return 'emailNotVerified';
-  if (form.password.length < 8) return 'passwordTooShort';
-  if (role === 'driver') {
-    if (!form.fullName.trim()) return 'nameRequired';
-    if (!form.birthDate || !isAcceptableBirthDate(form.birthDate)) return 'birthDateInvalid';
-    if (!form.phone.trim()) return 'phoneRequired';
-    const zip = form.driverZipCode.normalize('NFKC').replace(/\D/g, '');
-    if (form.residenceCountry === 'JP' && !form.address.trim() && zip.length !== 7) return 'addressRequired';
-    return null;
-  }
-  if (role === 'company') {
-    if (form.corporateNumber.trim() && !isValidCorporateNumber(form.corporateNumber)) return 'corporateNumberInvalid';
-    return null;
-  }
-  if (!form.companyName.trim()) return 'agencyNameRequired';
-  if (!isValidCorporateNumber(form.corporateNumber)) return 'corporateNumberInvalid';
-  if (form.agencySubTypes.length === 0) return 'agencyLicenseRequired';
-  if (form.agencySubTypes.includes('placement')) {
-    if (!isValidPlacementPermit(form.mhlwPermitNumber)) return 'permitNumberInvalid';
-    if (!form.mhlwPermitValidUntil) return 'permitExpiryRequired';
-  }
-  if (form.agencySubTypes.includes('rso')) {
-    if (!isValidRsoNumber(form.isaRsoNumber)) return 'rsoNumberInvalid';
-    if (form.supportedLanguages.length === 0) return 'supportedLanguagesRequired';
-  }
-  return null;
+/** The engine's names for the form's problems, and the text each one shows. */
+export const PROBLEM_TEXT_KEYS = {
+  roleInvalid: 'registerErrorMsg',
+  termsRequired: 'termsRequired',
+  emailNotVerified: 'emailNotVerified',
+  passwordTooShort: 'passwordTooShort',
+  // The registration form has no text of its own for this; the recovery step's says the same.
+  passwordTooLong: 'newPasswordTooLong',
+  nameRequired: 'nameRequired',
+  birthDateInvalid: 'birthDateInvalid',
+  phoneRequired: 'phoneRequired',
+  addressRequired: 'addressRequired',
+  corporateNumberInvalid: 'corporateNumberInvalid',
+  agencyNameRequired: 'agencyNameRequired',
+  agencyLicenseRequired: 'agencyLicenseRequired',
+  permitNumberInvalid: 'permitNumberInvalid',
+  permitExpiryRequired: 'permitExpiryRequired',
+  rsoNumberInvalid: 'rsoNumberInvalid',
+  supportedLanguagesRequired: 'supportedLanguagesRequired',
+} as const satisfies Record<string, AuthTextKey>;
+
+export type RegistrationProblem = keyof typeof PROBLEM_TEXT_KEYS;
+
+/**
+ * The first problem with the form, as a text key, or null when it can be sent. Waits for the engine
+ * if it is still loading (only on a very quick first submit); rejects when it cannot be loaded.
+ */
+export async function firstRegistrationProblem(
+  form: RegistrationForm,
+  role: RegistrationRole,
+  emailVerified: boolean,
+  now: number = Date.now(),
+): Promise<AuthTextKey | null> {
+  await loadEngine();
+  const problem = callEngine<RegistrationProblem | null>('registrationProblem', form, role, emailVerified, now);
+  if (problem === null) return null;
+  // A name this build does not know still stops the form rather than letting it through.
+  return PROBLEM_TEXT_KEYS[problem] ?? 'registerErrorMsg';
+}
+
+// The single checks below are synchronous and need the engine loaded, as it is once
+// firstRegistrationProblem has answered (the payload is built only after that).
+
+/** A 13-digit corporate number whose first digit checks the other twelve (full width, spaces, dashes allowed). */
+export function isValidCorporateNumber(value: string): boolean {
+  return callEngine<boolean>('isValidCorporateNumber', String(value ?? ''));
+}
+
+/** Paid placement permits are written like 13-ユ-123456. */
+export function isValidPlacementPermit(value: string): boolean {
+  return callEngine<boolean>('isValidPlacementPermit', String(value ?? ''));
+}
+
+/** Registered support organisations are numbered like 19登-123456. */
+export function isValidRsoNumber(value: string): boolean {
+  return callEngine<boolean>('isValidRsoNumber', String(value ?? ''));
+}
+
+/** A permit or registration number as it is stored: compatibility forms and dash look-alikes folded, no spaces. */
+export function normalizedLicenceNumber(value: string): string {
+  return callEngine<string>('normalizePermitText', String(value ?? ''));
 }
