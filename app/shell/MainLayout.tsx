@@ -18,6 +18,7 @@ import type { Tab } from './roles';
 interface Props {
   mainRef: MutableRefObject<HTMLElement | null>;
   search: SearchState;
+  setSearch: (patch: Partial<SearchState>) => void;
   listingRequest: ListingRequest | null;
   selectedJob: { id: string | number; title?: string } | null;
   closeJob: () => void;
@@ -67,7 +68,7 @@ export function MainLayout(props: Props) {
       screen = <ProfileScreen />;
       break;
     default:
-      screen = <DriverFeedScreen key={props.userKey} searchText={props.search.jobText} segment={props.search.jobSegment} listingRequest={props.listingRequest?.type === 'job' ? props.listingRequest : null} />;
+      screen = <DriverFeedScreen key={props.userKey} search={props.search} setSearch={props.setSearch} />;
   }
 
   return (

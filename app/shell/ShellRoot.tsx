@@ -271,7 +271,11 @@ export function ShellRoot() {
     }
     if (plan.openMap) setMapOpen(true);
     if (plan.study) openStudio(plan.study);
-    if (plan.listing) setListingRequest({ ...plan.listing, seq: ++listingSeqRef.current });
+    if (plan.listing) {
+      setListingRequest({ ...plan.listing, seq: ++listingSeqRef.current });
+      // A shared job opens its detail over the jobs tab; schools are opened by the academy.
+      if (plan.listing.type === 'job') setSelectedJob({ id: plan.listing.id });
+    }
     if (plan.signIn) requireAuth();
     if (plan.consumed.length) {
       for (const name of plan.consumed) url.searchParams.delete(name);
@@ -402,6 +406,7 @@ export function ShellRoot() {
       <MainLayout
         mainRef={mainRef}
         search={search}
+        setSearch={(patch: Partial<SearchState>) => setSearch((current) => ({ ...current, ...patch }))}
         listingRequest={listingRequest}
         selectedJob={selectedJob}
         closeJob={() => setSelectedJob(null)}

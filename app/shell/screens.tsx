@@ -7,7 +7,7 @@ import { lazyScreen } from './lazyScreen';
  */
 export const LanguageSelectScreen = lazyScreen('LanguageSelect', () => import('../i18n/LanguageSelect'));
 export const RoleSelectScreen = lazyScreen('RoleSelect', () => import('../session/screens/RoleSelect'));
-export const DriverFeedScreen = lazyScreen('DriverFeed', () => import('./screens/DriverFeed'));
+export const DriverFeedScreen = lazyScreen('DriverFeed', () => import('./screens/JobsTab'));
 export const DrivingAcademyScreen = lazyScreen('DrivingAcademy', () => import('./screens/DrivingAcademy'));
 export const ServiceScreen = lazyScreen('ServiceComingSoon', () => import('./screens/ServiceComingSoon'));
 export const ProfileScreen = lazyScreen('Profile', () => import('./screens/Profile'));

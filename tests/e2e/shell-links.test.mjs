@@ -40,8 +40,9 @@ describe('listing links', () => {
     const { page, context } = await openPage(browser);
     await screensSeen(page);
     await page.goto(`${server.url}/s/job/123`);
-    await page.waitForSelector('[data-requested-listing="job:123"]');
+    await page.waitForSelector('[data-overlay="jobDetail"][data-job-id="123"]');
     assert.deepEqual(await page.evaluate(() => window.__screens), ['tab:jobs']);
+    await page.keyboard.press('Escape');
     await page.click('.tab-bar [data-tab="profile"]');
     await page.waitForSelector('[data-screen="profile"]');
     assert.equal(await page.isVisible('[data-action="logout"]'), false, 'a guest has nothing to log out of');
@@ -51,7 +52,8 @@ describe('listing links', () => {
   it('the same link for a signed-in driver opens the job without changing the role', async () => {
     const { page, context } = await openPage(browser, { local: signedIn('driver') });
     await page.goto(`${server.url}/s/job/123`);
-    await page.waitForSelector('[data-requested-listing="job:123"]');
+    await page.waitForSelector('[data-overlay="jobDetail"][data-job-id="123"]');
+    await page.keyboard.press('Escape');
     await page.click('.tab-bar [data-tab="profile"]');
     assert.equal(await page.textContent('.profile__head .chip'), 'Driver');
     await context.close();
