@@ -90,6 +90,12 @@ TEST_F(ListingStoreTest, SearchFiltersAgreeWithTheEngineRules) {
   q = ListQuery{};
   q.license = "lic_oogata";
   EXPECT_EQ(ids(q), (std::vector<std::string>{"osaka-oogata", "tokyo-oogata"}));
+  q = ListQuery{};
+  q.q = "大型 ドライバー tokyo 江東 東京 koto";  // more words than go into the statement
+  EXPECT_EQ(ids(q), std::vector<std::string>{"tokyo-oogata"});
+  q.q = "大型 ドライバー tokyo 江東 東京 osaka";
+  EXPECT_TRUE(ids(q).empty());
+  q.license = "lic_oogata";
   q.q = "50%_off";  // wildcard characters are text, not patterns
   EXPECT_TRUE(ids(q).empty());
 }

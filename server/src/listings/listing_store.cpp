@@ -117,6 +117,8 @@ Cursor decodeCursor(const std::string& text) {
   return c;
 }
 
+constexpr std::size_t kSqlSearchTokens = 4;
+
 // The search words of `q` in the search form ("Tokyo、大型" -> tokyo, 大型).
 std::vector<std::string> searchTokens(std::string_view q) {
   return places::splitAny(text::searchKey(q), {" ", "\t", "\n", ",", "、", "・", "/", "／"});
@@ -206,13 +208,19 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
 
   // Location beyond the prefecture (city, station) is checked per row by the place matcher.
   std::optional<places::LocationFilter> location;
+  std::vector<std::string> extraTokens;
   if (!changes) {
     const std::string prefecture = places::resolvePrefectureId(q.prefecture);
     if (!prefecture.empty()) where += " AND prefecture_ids LIKE " + bind(containsPattern("," + prefecture + ",")) + " ESCAPE '\\'";
     if (!q.license.empty())
       where += " AND license_ids LIKE " + bind(containsPattern("," + rules::canonicalLicence(q.license) + ",")) + " ESCAPE '\\'";
     if (q.minSalary > 0) where += " AND monthly_salary >= " + bind(q.minSalary);
-    for (const auto& token : searchTokens(q.q)) where += " AND search_text LIKE " + bind(containsPattern(token)) + " ESCAPE '\\'";
+    // The first words go into the statement; any further ones are checked per row, so the number of
+    // distinct prepared statements stays small whatever the query.
+    const auto tokens = searchTokens(q.q);
+    for (std::size_t i = 0; i < tokens.size() && i < kSqlSearchTokens; ++i)
+      where += " AND search_text LIKE " + bind(containsPattern(tokens[i])) + " ESCAPE '\\'";
+    if (tokens.size() > kSqlSearchTokens) extraTokens.assign(tokens.begin() + kSqlSearchTokens, tokens.end());
     if (!q.city.empty() || !q.station.empty()) {
       places::MatchOptions options;
       options.selectedPrefecture = prefecture.empty() ? "all" : prefecture;
@@ -228,11 +236,13 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   ListPage page;
   // Rows are read in batches; the place matcher may reject some, so a page can take more than one.
   std::optional<Cursor> position = cursor;
-  const int batch = location ? std::max(limit * 4, 100) : limit + 1;
+  const bool perRow = location || !extraTokens.empty();
+  const int batch = perRow ? std::max(limit * 4, 100) : limit + 1;
   std::vector<std::pair<std::int64_t, std::string>> keys;
   for (;;) {
     Params p = params;
-    std::string sql = "SELECT id, record, " + order + " FROM listings WHERE " + where;
+    std::string sql = "SELECT id, record, " + order + ", " + (extraTokens.empty() ? "''" : "search_text") +
+                      " FROM listings WHERE " + where;
     if (position) {
       p.push_back(position->at);
       const std::string at = "$" + std::to_string(p.size());
@@ -247,6 +257,10 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
       auto record = json::parse(row.text(1));
       if (!record) continue;
       if (location && !location->matches(*record)) continue;
+      const std::string& text = row.text(3);
+      if (std::any_of(extraTokens.begin(), extraTokens.end(),
+                      [&](const std::string& t) { return text.find(t) == std::string::npos; }))
+        continue;
       if (static_cast<int>(page.items.size()) == limit) {
         page.nextCursor = encodeCursor(keys.back().first, keys.back().second);
         return page;
