@@ -4,6 +4,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Filter, MapPin, Search, SlidersHorizontal, X } from 'lucide-react';
 import { pickText, useT } from '../i18n';
+import { engineReady, loadEngine } from '../platform/engine';
 import { BLOCKED_TARGETS_EVENT } from './blockList';
 import { filterFeedJobs, warmSearchTexts, type AgencyFilter, type SortOrder } from './feedFilter';
 import { DEFAULT_FILTERS, useFeedFilters, type FeedFilters } from './feedFilterState';
@@ -65,6 +66,18 @@ type LocateState = 'idle' | 'locating' | 'granted' | 'denied';
 
 export default function DriverFeed(props: DriverFeedProps) {
   const { t, lang } = useT();
+  // The place and salary rules run in the engine module; until it is loaded the list shows skeletons.
+  const [engineLoaded, setEngineLoaded] = useState(engineReady);
+  useEffect(() => {
+    if (engineLoaded) return;
+    let alive = true;
+    loadEngine()
+      .catch((error: unknown) => console.warn('[jobs] engine module unavailable; filters by place are off', error))
+      .finally(() => alive && setEngineLoaded(true));
+    return () => {
+      alive = false;
+    };
+  }, [engineLoaded]);
   const feed = props.feed ?? getJobFeed();
   const feedState = useJobFeed(feed);
   const role = props.userRole ?? 'guest';
@@ -144,7 +157,8 @@ export default function DriverFeed(props: DriverFeedProps) {
     // cities is derived from the two sources listed
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [jobs, query, lang, filters, role, props.profileData, agencyFilter, props.activeSegment, licenses, props.selectedLangLevel,
-      props.selectedBenefits, minSalary, rootPrefecture, props.selectedCity, stationQuery, nearStation, position, publishedVersion],
+      props.selectedBenefits, minSalary, rootPrefecture, props.selectedCity, stationQuery, nearStation, position, publishedVersion,
+      engineLoaded],
   );
 
   // Any change of what is asked resets paging and brings the list back to its top.
@@ -219,7 +233,7 @@ export default function DriverFeed(props: DriverFeedProps) {
     [feedState.pending, query, lang, filters, role, agencyFilter, minSalary, licenses, rootPrefecture],
   );
 
-  const loading = props.isLoading || (feedState.status === 'loading' && jobs.length === 0) ||
+  const loading = !engineLoaded || props.isLoading || (feedState.status === 'loading' && jobs.length === 0) ||
     (visible.length === 0 && feedState.hasMore && feedState.status !== 'error');
   const failed = feedState.status === 'error' && jobs.length === 0;
   const prefectures = useMemo(() => {

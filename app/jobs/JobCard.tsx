@@ -15,6 +15,16 @@ const VALUE_KEYS: Record<string, string> = {
   time_shift: 'wh_shift', time_flex: 'wh_flex', shift: 'shiftWork',
 };
 
+/** The place in the reader's language; the text as written when the engine is not available. */
+function localizedPlace(place: string, lang: string): string {
+  if (lang === 'ja') return place;
+  try {
+    return localizeFreeText(place, lang);
+  } catch {
+    return place;
+  }
+}
+
 export interface JobCardProps {
   job: JobListing;
   role: string;
@@ -84,7 +94,7 @@ export function JobCard({ job, role, profile, applications, onOpen, onApply, onS
         <div className="job-chips">
           {place && (
             <button type="button" className="job-chip" onClick={() => onShowOnMap(job)}>
-              <MapPin size={13} aria-hidden="true" /> {lang === 'ja' ? place : localizeFreeText(place, lang)}
+              <MapPin size={13} aria-hidden="true" /> {localizedPlace(place, lang)}
             </button>
           )}
           {job.hours && <span className="job-chip"><Clock size={13} aria-hidden="true" /> {codeText(job.hours)}</span>}

@@ -102,7 +102,14 @@ export function filterFeedJobs(jobs: JobListing[], f: FeedFilterInput): JobListi
       return tokens.every((t) => text.includes(t) || own.includes(t));
     });
   }
-  if (hasLocationFilter(f.location)) list = filterByLocation(list, f.location);
+  if (hasLocationFilter(f.location)) {
+    try {
+      list = filterByLocation(list, f.location);
+    } catch (error) {
+      // Only when the engine module could not be loaded at all: the list stays unfiltered by place.
+      console.warn('[jobs] place filter unavailable', error);
+    }
+  }
   list = filterByFeedCriteria(list, f.criteria);
   return sortJobs(list, f.sortBy);
 }
