@@ -25,17 +25,17 @@ int main(int argc, char** argv) {
   try {
     auto ctx = buildContext(parseServerConfig(args));
     Application app(*ctx);
-    http::HttpServer server(app, ctx->config);
+    const int threads = ctx->config.threads > 0 ? ctx->config.threads
+                                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    http::HttpServer server(app, ctx->config, threads);
     server.listen();
     server.every(std::chrono::hours(1), [&] {
       accounts::eraseDueAccounts(*ctx);
       accounts::pruneExpiredRecords(*ctx);
     });
-    const int threads = ctx->config.threads > 0 ? ctx->config.threads
-                                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::cerr << "data directory " << ctx->config.dataDir << ", database " << ctx->db->engine() << "\n";
     std::cout << "listening on " << server.url() << std::endl;
-    server.run(threads);
+    server.run();
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "zelvo-server: " << e.what() << "\n";

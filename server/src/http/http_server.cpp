@@ -117,17 +117,28 @@ asio::awaitable<void> serveTls(tcp::socket socket, asio::ssl::context& tls, Appl
 struct HttpServer::Impl {
   Application& app;
   const ServerConfig& config;
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
+  // One io_context per worker thread, each run by that thread alone: a connection lives on one of them,
+  // so its handlers never race and need no strand, and threads do not wake each other per request.
+  std::vector<std::unique_ptr<asio::io_context>> workers;
+  asio::io_context& io;
+  tcp::acceptor acceptor;
   std::unique_ptr<asio::ssl::context> tls;
-  asio::signal_set signals{io, SIGINT, SIGTERM};
+  asio::signal_set signals;
+  std::size_t nextWorker = 0;
 
-  Impl(Application& a, const ServerConfig& c) : app(a), config(c) {}
+  static std::vector<std::unique_ptr<asio::io_context>> makeWorkers(int n) {
+    std::vector<std::unique_ptr<asio::io_context>> v;
+    for (int i = 0; i < std::max(1, n); ++i) v.push_back(std::make_unique<asio::io_context>(1));
+    return v;
+  }
+
+  Impl(Application& a, const ServerConfig& c, int threads)
+      : app(a), config(c), workers(makeWorkers(threads)), io(*workers[0]), acceptor(io), signals(io, SIGINT, SIGTERM) {}
 
   asio::awaitable<void> acceptLoop() {
     for (;;) {
-      // Each connection on its own strand: its timer and its reads never run at the same time.
-      auto [ec, socket] = co_await acceptor.async_accept(asio::make_strand(io), asio::as_tuple(asio::use_awaitable));
+      auto& target = *workers[nextWorker++ % workers.size()];
+      auto [ec, socket] = co_await acceptor.async_accept(target, asio::as_tuple(asio::use_awaitable));
       if (ec) {
         if (ec == asio::error::operation_aborted) co_return;
         continue;  // e.g. too many open files: keep serving the connections we have
@@ -142,7 +153,8 @@ struct HttpServer::Impl {
   }
 };
 
-HttpServer::HttpServer(Application& app, const ServerConfig& config) : impl_(std::make_unique<Impl>(app, config)) {}
+HttpServer::HttpServer(Application& app, const ServerConfig& config, int threads)
+    : impl_(std::make_unique<Impl>(app, config, threads)) {}
 HttpServer::~HttpServer() = default;
 
 void HttpServer::listen() {
@@ -191,13 +203,18 @@ void HttpServer::every(std::chrono::seconds interval, std::function<void()> job)
       asio::detached);
 }
 
-void HttpServer::run(int threads) {
+void HttpServer::run() {
   impl_->signals.async_wait([this](const boost::system::error_code&, int) { stop(); });
   asio::co_spawn(impl_->io, impl_->acceptLoop(), asio::detached);
-  std::vector<std::thread> workers;
-  for (int i = 1; i < threads; ++i) workers.emplace_back([this] { impl_->io.run(); });
+  std::vector<std::thread> threads;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> keepAlive;
+  for (std::size_t i = 1; i < impl_->workers.size(); ++i) {
+    keepAlive.push_back(asio::make_work_guard(*impl_->workers[i]));
+    threads.emplace_back([this, i] { impl_->workers[i]->run(); });
+  }
   impl_->io.run();
-  for (auto& t : workers) t.join();
+  for (auto& w : impl_->workers) w->stop();
+  for (auto& t : threads) t.join();
 }
 
 void HttpServer::stop() {

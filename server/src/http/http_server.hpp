@@ -1,7 +1,7 @@
 #pragma once
 // The network side: listens (plain or TLS), reads requests with keep-alive, hands them to the
-// application and writes the answers. One io_context run by a few threads; each connection is a
-// coroutine.
+// application and writes the answers. One io_context per thread; each connection is a coroutine on one
+// of them.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ namespace zelvo::server::http {
 
 class HttpServer {
  public:
-  HttpServer(Application& app, const ServerConfig& config);
+  HttpServer(Application& app, const ServerConfig& config, int threads);
   ~HttpServer();
   // Binds and listens; throws with a readable message when the address is taken or invalid.
   void listen();
@@ -21,8 +21,8 @@ class HttpServer {
   std::string url() const;
   // Runs a background job every `interval` on the server's threads (first run right away).
   void every(std::chrono::seconds interval, std::function<void()> job);
-  // Serves until SIGINT/SIGTERM or stop().
-  void run(int threads);
+  // Serves on the given number of threads until SIGINT/SIGTERM or stop().
+  void run();
   void stop();
 
  private:
