@@ -21,7 +21,7 @@ free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",
 "$server" --listen 127.0.0.1:0 --data-dir "$work/data" --access-log off --fast-password-hashing --no-rate-limits \
   >"$work/server.out" 2>"$work/server.err" &
 spid=$!; pids+=("$spid")
-for _ in $(seq 100); do grep -q 'listening on' "$work/server.out" && break; sleep 0.05; done
+for _ in $(seq 100); do grep -qs 'listening on' "$work/server.out" && break; sleep 0.05; done
 base=$(grep -o 'http://[^ ]*' "$work/server.out")
 curl -sf "$base/api/content" >"$work/content.json"
 
