@@ -17,7 +17,8 @@ trap cleanup EXIT
 if [[ -x "$build/bin/zelvo-server" ]]; then
   port="${ZELVO_SERVER_PORT:-8787}"
   log="${XDG_STATE_HOME:-$HOME/.local/state}/zelvo"; mkdir -p "$log"
-  "$build/bin/zelvo-server" --listen "127.0.0.1:$port" >>"$log/server.log" 2>&1 &
+  # A new local backend starts with sample listings, so the jobs tab is not empty on first start.
+  ZELVO_SEED_LISTINGS="${ZELVO_SEED_LISTINGS:-1}" "$build/bin/zelvo-server" --listen "127.0.0.1:$port" >>"$log/server.log" 2>&1 &
   server_pid=$!
   for _ in $(seq 50); do grep -q "listening on" "$log/server.log" 2>/dev/null && break; sleep 0.1; done
 fi

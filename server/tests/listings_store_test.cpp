@@ -16,7 +16,6 @@ class ListingStoreTest : public ::testing::Test {
   void SetUp() override {
     db_ = store::openDatabase("sqlite::memory:", 1);
     store::migrate(*db_);
-    for (auto sql : schemaStatements()) db_->exec(sql);
   }
 
   void put(std::string_view recordJson, std::int64_t at, Kind kind = Kind::Job) {

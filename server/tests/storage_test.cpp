@@ -8,8 +8,10 @@ using namespace zelvo::server;
 TEST(SqliteStorage, MigratesIdempotentlyBindsReusedPlaceholdersAndReportsDuplicates) {
   auto db = store::openDatabase("sqlite::memory:", 1);
   store::migrate(*db);
+  const auto applied = db->exec("SELECT COUNT(*) FROM schema_migrations").rows[0].integer(0);
+  EXPECT_GE(applied, 1);
   store::migrate(*db);  // a second start finds nothing to do
-  EXPECT_EQ(db->exec("SELECT COUNT(*) FROM schema_migrations").rows[0].integer(0), 1);
+  EXPECT_EQ(db->exec("SELECT COUNT(*) FROM schema_migrations").rows[0].integer(0), applied);
 
   db->exec("INSERT INTO audit_log (id, at, actor, action, detail) VALUES ($1, $2, $3, $3, $4)",
            {std::string("a1"), std::int64_t{5}, std::string("it's $1 'quoted'"), std::string("d")});

@@ -100,7 +100,7 @@ test('searches agree with the app: salary chip, "tokyo 大型", branch-only jobs
     daily: job({ title: '大型 日給', salary: '日給12000円', location: { prefecture: '大阪府', lat: 34.69, lng: 135.5 }, licenses: ['lic_ogata'] }),
     yearly: job({ title: '幹線 年収', salary: '年収360万円', location: { prefecture: '愛知県', lat: 35.1, lng: 136.9 } }),
     year: job({ title: '新卒 採用', salary: '2025年度採用', location: { prefecture: '愛知県', lat: 35.1, lng: 136.9 } }),
-    branches: job({ title: '4t配送 支店', hiringScope: 'branch', branches: [
+    branches: job({ title: '4t配送 支店', salary: '時給1,100円', hiringScope: 'branch', branches: [
       { name: '札幌営業所', prefecture: '北海道', city: '札幌市' }, { name: '仙台営業所', prefecture: '宮城県', city: '仙台市' }] }),
   })) {
     const res = await publish(w, body);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "accounts/auth.hpp"
+#include "listings/listing_routes.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server {
@@ -71,6 +72,7 @@ Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
   addUpdateRoutes(router_, ctx_);
   addAuthRoutes(router_, ctx_);
   addAccountRoutes(router_, ctx_);
+  addListingRoutes(router_, ctx_);
 }
 
 bool Application::originAllowed(std::string_view origin) const {

@@ -49,7 +49,8 @@ std::string newListingId(Kind kind, std::int64_t now) {
 Value composeRecord(Kind kind, const Value& payload, const Value& validated, const accounts::User& author,
                     const Value* previous, std::int64_t now) {
   Value record = previous ? without(*previous) : Value::object();
-  for (const auto& [key, value] : without(payload).members()) record.set(key, value);
+  const Value sent = without(payload);
+  for (const auto& [key, value] : sent.members()) record.set(key, value);
 
   const Value* data = validated.find("data");
   if (data && data->isObject()) {

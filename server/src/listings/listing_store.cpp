@@ -128,6 +128,7 @@ std::vector<std::string> searchTokens(std::string_view q) {
 
 std::string_view kindName(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
 
+// Migration 2 of the schema history: released, so never edited; later changes are new migrations.
 const std::vector<std::string_view>& schemaStatements() {
   static const std::vector<std::string_view> statements = {
       R"(CREATE TABLE listings (

@@ -2,6 +2,7 @@
 // (add a new one instead), so every database, old or new, ends at the same schema.
 #include <array>
 
+#include "listings/listing_store.hpp"
 #include "store/database.hpp"
 #include "util/clock.hpp"
 
@@ -85,6 +86,7 @@ const std::vector<Migration>& migrations() {
                 action TEXT NOT NULL,
                 detail TEXT NOT NULL DEFAULT ''))",
        }},
+      {2, listings::schemaStatements()},
   };
   return all;
 }
