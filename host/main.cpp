@@ -10,6 +10,8 @@
 #include "host_config.h"
 #include "link_interception_js.h"
 #include "platform_shell.h"
+#include "glib_main_thread.hpp"
+#include "host_extension.hpp"
 
 using namespace zelvo::host;
 
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
   router.add(makeOpenerExtension());
   shell->addPageScript(resources::link_interception);
   router.add(makeProcessExtension());
-  shell->addSetupStep([&router] {
-    if (auto error = router.add(makeUpdaterStub())) throw std::runtime_error("cannot register the updater: " + *error);
+  shell->addSetupStep([&router, log] {
+    auto updater = zelvo::updater::makeBuiltInUpdaterExtension(std::string(kProductName), std::string(kProductVersion), log,
+                                                               zelvo::updater::glibMainThreadPoster(), [] {});
+    if (auto error = router.add(std::move(updater))) throw std::runtime_error("cannot register the updater: " + *error);
   });
 
   ConfigOutcome outcome = buildConfigOnThread([&] {

@@ -48,9 +48,9 @@ test('granted commands answer; commands outside the list and out-of-scope URLs a
     assert.equal(r.ok, false, `${command} ${JSON.stringify(args)} should be refused`);
     assert.ok(r.error.length > 0);
   }
+  // Granted: the updater answers (no update, a release, or why the feed could not be reached), never a refusal.
   const updater = await invokeIn('main', 'plugin:updater|check');
-  assert.equal(updater.ok, false);
-  assert.match(updater.error, /self-update is not available/);
+  assert.doesNotMatch(String(updater.error ?? ''), /is not allowed|unknown command/);
 });
 
 test('restart from a window not labelled "main" is refused', async () => {
