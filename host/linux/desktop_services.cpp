@@ -31,7 +31,7 @@ std::string GtkShell::restartProcess() {
   std::vector<char*> argv;
   for (auto& a : args_) argv.push_back(a.data());
   argv.push_back(nullptr);
-  execv("/proc/self/exe", argv.data());
+  execv(executablePath_.c_str(), argv.data());
   return std::string("cannot start the program again: ") + std::strerror(errno);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "asset_response.h"
@@ -18,7 +19,11 @@ std::unique_ptr<PlatformShell> makePlatformShell(int argc, char** argv, Diagnost
   return std::make_unique<GtkShell>(argc, argv, std::move(log));
 }
 
-GtkShell::GtkShell(int argc, char** argv, DiagnosticSink log) : args_(argv, argv + argc), log_(std::move(log)) {}
+GtkShell::GtkShell(int argc, char** argv, DiagnosticSink log) : args_(argv, argv + argc), log_(std::move(log)) {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  executablePath_ = error ? std::string("/proc/self/exe") : path.string();
+}
 
 GtkShell::~GtkShell() = default;
 

@@ -48,6 +48,9 @@ class GtkShell final : public PlatformShell {
   static gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer window);
 
   std::vector<std::string> args_;
+  // The executable's path as it was at start-up: after an update has replaced the file, /proc/self/exe
+  // still names the old (deleted) image, and a restart must start the new one.
+  std::string executablePath_;
   DiagnosticSink log_;
   std::vector<std::string> pageScripts_;
   std::vector<std::function<void()>> setupSteps_;

@@ -143,3 +143,17 @@ test('update feed: 204 without a newer release, the matching manifest otherwise'
   assert.equal(latest.status, 200);
   assert.deepEqual(latest.json, manifest);
 });
+
+test('published packages download by name; other names and paths are refused', async () => {
+  const packages = path.join(world.dataDir, 'releases', 'packages');
+  mkdirSync(packages, { recursive: true });
+  writeFileSync(path.join(packages, 'zelvo-1.4.0-setup.exe'), 'MZ package bytes');
+  writeFileSync(path.join(world.dataDir, 'secret.txt'), 'not for download');
+  const ok = await fetch(`${srv.url}/downloads/packages/zelvo-1.4.0-setup.exe`);
+  assert.equal(ok.status, 200);
+  assert.equal(ok.headers.get('content-type'), 'application/octet-stream');
+  assert.equal(await ok.text(), 'MZ package bytes');
+  for (const name of ['missing.exe', '..%2Fsecret.txt', '..%2F..%2Fsecret.txt', '%2E%2E']) {
+    assert.equal((await fetch(`${srv.url}/downloads/packages/${name}`)).status, 404, name);
+  }
+});

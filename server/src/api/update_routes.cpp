@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/application.hpp"
+#include "updates/release_publish.hpp"
 #include "updates/update_feed.hpp"
 
 namespace zelvo::server {
@@ -19,6 +20,15 @@ void addUpdateRoutes(http::Router& router, Context& ctx) {
     if (!manifest) return http::Response::noContent();
     auto r = http::Response::json(200, *manifest);
     r.setHeader("Cache-Control", "no-cache");
+    return r;
+  });
+  // Packages written by `zelvo-server publish-release`; the manifest's URLs point here.
+  router.add("GET", "/downloads/packages/:name", [&ctx](http::Request& req) {
+    auto bytes = updates::readPublishedPackage(ctx.config.releaseDir, req.params["name"]);
+    if (!bytes) return http::Response::error(404, "NOT_FOUND", "no such package");
+    http::Response r;
+    r.body = std::move(*bytes);
+    r.setHeader("Content-Type", "application/octet-stream");
     return r;
   });
 }

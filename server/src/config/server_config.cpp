@@ -200,6 +200,8 @@ std::string usageText() {
        zelvo-server verify OPTIONS            mark a company or agency verified (--email [--reject])
        zelvo-server impersonate OPTIONS       print a read-only token for an account (--email)
        zelvo-server outbox [OPTIONS]          list the mails in the outbox
+       zelvo-server publish-release OPTIONS   publish a signed desktop release (--package, --signature,
+                                              --target, --arch, --base-url, ...)
 
 options (environment variable in brackets):
   --listen HOST:PORT        address to listen on, port 0 picks a free one (ZELVO_LISTEN) [127.0.0.1:8787]
