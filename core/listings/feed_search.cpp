@@ -1,5 +1,6 @@
 #include "listings/feed_search.hpp"
 
+#include <unordered_set>
 #include <vector>
 
 #include "listings/text_scan.hpp"
@@ -47,7 +48,24 @@ std::string feedSearchHaystackAllLanguages(const Value& job) {
   if (!job.isObject()) return {};
   std::string places;
   for (auto lang : places::kAllLangs) places += " " + places::buildSearchHaystack(job, lang);
-  return text::searchKey(ownTexts(job) + places + " " + tailTexts(job));
+  // The seven haystacks repeat most words (every prefecture name seven times over). A query word never
+  // holds white space, so it occurs in the text exactly when it occurs in one of its words: each word
+  // is kept once, which keeps the stored text short without changing what it matches.
+  const std::string all = text::searchKey(ownTexts(job) + places + " " + tailTexts(job));
+  std::string out;
+  std::unordered_set<std::string_view> seen;
+  std::size_t i = 0;
+  while (i < all.size()) {
+    while (i < all.size() && all[i] == ' ') ++i;
+    std::size_t end = i;
+    while (end < all.size() && all[end] != ' ') ++end;
+    if (end > i) {
+      const std::string_view word(all.data() + i, end - i);
+      if (seen.insert(word).second) (out += out.empty() ? "" : " ") += word;
+    }
+    i = end;
+  }
+  return out;
 }
 
 }  // namespace zelvo::listings

@@ -32,7 +32,7 @@ class ListingStoreTest : public ::testing::Test {
 
   std::vector<std::string> ids(const ListQuery& q) {
     std::vector<std::string> out;
-    for (const auto& item : listListings(*db_, q).items) out.emplace_back(item.str("id"));
+    for (const auto& item : listListings(*db_, q).items) out.emplace_back(json::parse(item)->str("id"));
     return out;
   }
 
@@ -48,7 +48,7 @@ TEST_F(ListingStoreTest, PagesNewestFirstWithoutGapsOrRepeats) {
   int pages = 0;
   do {
     auto page = listListings(*db_, q);
-    for (auto& item : page.items) seen.emplace_back(item.str("id"));
+    for (auto& item : page.items) seen.emplace_back(json::parse(item)->str("id"));
     q.cursor = page.nextCursor;
     ++pages;
   } while (!q.cursor.empty() && pages < 10);

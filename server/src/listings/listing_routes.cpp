@@ -99,13 +99,17 @@ Response list(Context& ctx, Request& req, Kind kind) {
   } catch (const std::invalid_argument&) {
     return Response::error(400, "VALIDATION_ERROR", "The cursor is not valid.");
   }
-  json::Value items = json::Value::array();
-  for (auto& item : page.items) items.push(std::move(item));
-  json::Value body = json::Value::object();
-  body.set("items", std::move(items));
-  body.set("nextCursor", page.nextCursor.empty() ? json::Value() : json::Value(page.nextCursor));
-  body.set("serverTime", isoTime(serverTime));
-  return jsonText(200, body);
+  // The stored records are JSON already: the page is spliced together without re-encoding them.
+  std::string body = "{\"items\":[";
+  for (std::size_t i = 0; i < page.items.size(); ++i) (body += i ? "," : "") += page.items[i];
+  body += "],\"nextCursor\":";
+  body += page.nextCursor.empty() ? "null" : json::write(json::Value(page.nextCursor));
+  body += ",\"serverTime\":" + json::write(json::Value(isoTime(serverTime))) + "}";
+  Response r;
+  r.body = std::move(body);
+  r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+  r.headers.emplace_back("Cache-Control", "no-store");
+  return r;
 }
 
 Response getOne(Context& ctx, Request& req, Kind kind) {
@@ -244,6 +248,7 @@ void addListingRoutes(http::Router& router, Context& ctx) {
     router.add("DELETE", base + "/:id",
                authed(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, true); }));
   }
+  listings::rebuildPlaceIndex(*ctx.db);
   // Local runs start with a living feed (see seed.hpp).
   if (const char* seed = std::getenv("ZELVO_SEED_LISTINGS"); seed && *seed && std::string_view(seed) != "0") {
     const auto added = listings::seedSampleListings(*ctx.db);

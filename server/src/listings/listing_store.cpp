@@ -152,11 +152,51 @@ const std::vector<std::string_view>& schemaStatements() {
   return statements;
 }
 
+const std::vector<std::string_view>& placeIndexStatements() {
+  static const std::vector<std::string_view> statements = {
+      R"(CREATE TABLE listing_places (
+           kind TEXT NOT NULL,
+           prefecture_id TEXT NOT NULL,
+           id TEXT NOT NULL,
+           published_at BIGINT NOT NULL,
+           PRIMARY KEY (kind, prefecture_id, id)))",
+      "CREATE INDEX listing_places_newest ON listing_places(kind, prefecture_id, published_at, id)",
+  };
+  return statements;
+}
+
+namespace {
+
+// One row per prefecture a listing can be found in (its own, or its branches' when it hires at
+// branches only), so a prefecture search reads only that prefecture's listings.
+void writePlaces(store::Connection& c, Kind kind, const StoredListing& listing, const std::string& prefectureIds) {
+  c.exec("DELETE FROM listing_places WHERE kind = $1 AND id = $2", {std::string(kindName(kind)), listing.id});
+  for (const auto& id : places::split(prefectureIds, ','))
+    if (!id.empty())
+      c.exec("INSERT INTO listing_places (kind, prefecture_id, id, published_at) VALUES ($1, $2, $3, $4)",
+             {std::string(kindName(kind)), std::string(id), listing.id, listing.publishedAt});
+}
+
+}  // namespace
+
+void rebuildPlaceIndex(store::Database& db) {
+  db.transaction([](store::Connection& c) {
+    if (!c.exec("SELECT 1 FROM listing_places LIMIT 1").empty() || c.exec("SELECT 1 FROM listings LIMIT 1").empty()) return;
+    for (const auto& row : c.exec("SELECT kind, id, prefecture_ids, published_at FROM listings").rows) {
+      StoredListing l;
+      l.id = row.text(1);
+      l.publishedAt = row.integer(3);
+      writePlaces(c, row.text(0) == "job" ? Kind::Job : Kind::School, l, row.text(2));
+    }
+  });
+}
+
 void insertListing(store::Connection& c, Kind kind, const StoredListing& listing) {
   c.exec(R"(INSERT INTO listings (kind, id, author_id, record, search_text, prefecture_ids, monthly_salary,
               license_ids, listed, demo, published_at, updated_at)
             VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12))",
          columnsOf(kind, listing));
+  writePlaces(c, kind, listing, prefectureColumn(listing.record));
 }
 
 void updateListing(store::Connection& c, Kind kind, const StoredListing& listing) {
@@ -164,6 +204,7 @@ void updateListing(store::Connection& c, Kind kind, const StoredListing& listing
               monthly_salary = $7, license_ids = $8, listed = $9, demo = $10, published_at = $11, updated_at = $12
             WHERE kind = $1 AND id = $2)",
          columnsOf(kind, listing));
+  writePlaces(c, kind, listing, prefectureColumn(listing.record));
 }
 
 std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const std::string& id) {
@@ -190,7 +231,7 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   std::optional<Cursor> cursor;
   if (!q.cursor.empty()) cursor = decodeCursor(q.cursor);
 
-  std::string where = "kind = $1";
+  std::string where = "l.kind = $1";
   Params params{std::string(kindName(q.kind))};
   const auto bind = [&](store::SqlValue v) {
     params.push_back(std::move(v));
@@ -199,28 +240,32 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   const bool changes = q.since.has_value();
   if (changes) {
     // Changed records, tombstones included, so a device can drop what was withdrawn.
-    where += " AND demo = 0 AND updated_at >= " + bind(*q.since);
+    where += " AND l.demo = 0 AND l.updated_at >= " + bind(*q.since);
   } else if (q.own) {
-    where += " AND demo = 0";
+    where += " AND l.demo = 0";
   } else {
-    where += " AND listed = 1";
+    where += " AND l.listed = 1";
   }
-  if (!q.authorId.empty()) where += " AND author_id = " + bind(q.authorId);
+  if (!q.authorId.empty()) where += " AND l.author_id = " + bind(q.authorId);
 
   // Location beyond the prefecture (city, station) is checked per row by the place matcher.
   std::optional<places::LocationFilter> location;
   std::vector<std::string> extraTokens;
+  bool byPlace = false;
   if (!changes) {
     const std::string prefecture = places::resolvePrefectureId(q.prefecture);
-    if (!prefecture.empty()) where += " AND prefecture_ids LIKE " + bind(containsPattern("," + prefecture + ",")) + " ESCAPE '\\'";
+    if (!prefecture.empty()) {
+      byPlace = true;
+      where += " AND p.prefecture_id = " + bind(prefecture);
+    }
     if (!q.license.empty())
-      where += " AND license_ids LIKE " + bind(containsPattern("," + rules::canonicalLicence(q.license) + ",")) + " ESCAPE '\\'";
-    if (q.minSalary > 0) where += " AND monthly_salary >= " + bind(q.minSalary);
+      where += " AND l.license_ids LIKE " + bind(containsPattern("," + rules::canonicalLicence(q.license) + ",")) + " ESCAPE '\\'";
+    if (q.minSalary > 0) where += " AND l.monthly_salary >= " + bind(q.minSalary);
     // The first words go into the statement; any further ones are checked per row, so the number of
     // distinct prepared statements stays small whatever the query.
     const auto tokens = searchTokens(q.q);
     for (std::size_t i = 0; i < tokens.size() && i < kSqlSearchTokens; ++i)
-      where += " AND search_text LIKE " + bind(containsPattern(tokens[i])) + " ESCAPE '\\'";
+      where += " AND l.search_text LIKE " + bind(containsPattern(tokens[i])) + " ESCAPE '\\'";
     if (tokens.size() > kSqlSearchTokens) extraTokens.assign(tokens.begin() + kSqlSearchTokens, tokens.end());
     if (!q.city.empty() || !q.station.empty()) {
       places::MatchOptions options;
@@ -231,7 +276,11 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
     }
   }
 
-  const std::string order = changes ? "updated_at" : "published_at";
+  // A prefecture search walks that prefecture's rows of the place table, newest first.
+  const std::string from = byPlace ? " FROM listing_places p JOIN listings l ON l.kind = p.kind AND l.id = p.id WHERE p.kind = $1 AND "
+                                   : " FROM listings l WHERE ";
+  const std::string order = changes ? "l.updated_at" : byPlace ? "p.published_at" : "l.published_at";
+  const std::string idColumn = byPlace ? "p.id" : "l.id";
   const std::string direction = changes ? "ASC" : "DESC";
   const std::string after = changes ? ">" : "<";
   ListPage page;
@@ -242,22 +291,22 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   std::vector<std::pair<std::int64_t, std::string>> keys;
   for (;;) {
     Params p = params;
-    std::string sql = "SELECT id, record, " + order + ", " + (extraTokens.empty() ? "''" : "search_text") +
-                      " FROM listings WHERE " + where;
+    std::string sql = "SELECT l.id, l.record, " + order + ", " + (extraTokens.empty() ? "''" : "l.search_text") + from + where;
     if (position) {
       p.push_back(position->at);
       const std::string at = "$" + std::to_string(p.size());
       p.push_back(position->id);
       const std::string id = "$" + std::to_string(p.size());
-      sql += " AND (" + order + " " + after + " " + at + " OR (" + order + " = " + at + " AND id " + after + " " + id + "))";
+      sql += " AND (" + order + " " + after + " " + at + " OR (" + order + " = " + at + " AND " + idColumn + " " + after + " " + id + "))";
     }
-    sql += " ORDER BY " + order + " " + direction + ", id " + direction + " LIMIT " + std::to_string(batch);
+    sql += " ORDER BY " + order + " " + direction + ", " + idColumn + " " + direction + " LIMIT " + std::to_string(batch);
     const auto rows = db.exec(sql, p).rows;
     for (const auto& row : rows) {
       position = Cursor{row.integer(2), row.text(0)};
-      auto record = json::parse(row.text(1));
-      if (!record) continue;
-      if (location && !location->matches(*record)) continue;
+      if (location) {
+        const auto record = json::parse(row.text(1));
+        if (!record || !location->matches(*record)) continue;
+      }
       const std::string& text = row.text(3);
       if (std::any_of(extraTokens.begin(), extraTokens.end(),
                       [&](const std::string& t) { return text.find(t) == std::string::npos; }))
@@ -266,7 +315,7 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
         page.nextCursor = encodeCursor(keys.back().first, keys.back().second);
         return page;
       }
-      page.items.push_back(std::move(*record));
+      page.items.push_back(row.text(1));
       keys.emplace_back(row.integer(2), row.text(0));
     }
     if (static_cast<int>(rows.size()) < batch) return page;

@@ -18,6 +18,10 @@ std::string_view kindName(Kind kind);  // "job" / "school"
 
 // Schema of the listing table, for the migration list.
 const std::vector<std::string_view>& schemaStatements();
+// The per-prefecture index of listings (a later migration), and its one-time fill for listings stored
+// before it existed.
+const std::vector<std::string_view>& placeIndexStatements();
+void rebuildPlaceIndex(store::Database& db);
 
 struct StoredListing {
   std::string id;
@@ -46,7 +50,7 @@ struct ListQuery {
 };
 
 struct ListPage {
-  std::vector<json::Value> items;
+  std::vector<std::string> items;  // the stored records, as JSON text
   std::string nextCursor;  // empty on the last page
 };
 

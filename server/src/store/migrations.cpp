@@ -87,6 +87,7 @@ const std::vector<Migration>& migrations() {
                 detail TEXT NOT NULL DEFAULT ''))",
        }},
       {2, listings::schemaStatements()},
+      {3, listings::placeIndexStatements()},
   };
   return all;
 }
