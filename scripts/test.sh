@@ -69,6 +69,13 @@ suite_vitest() {
   settle vitest "$rc" "$pass" "$fail" "$log"
 }
 
+# The app's TypeScript must type-check as a whole (Vite's build strips types without checking them).
+suite_typecheck() {
+  local log="$logs/typecheck.log"
+  (cd "$root" && npx tsc --noEmit -p .) >"$log" 2>&1; local rc=$?
+  if [[ $rc -eq 0 ]]; then record typecheck 1 0; else settle typecheck "$rc" 0 1 "$log"; fi
+}
+
 start_postgres() {
   [[ -f "$root/scripts/pg-start.sh" ]] || return 0
   local url; url=$(bash "$root/scripts/pg-start.sh" "$build/pg") || { echo "postgres did not start"; return 1; }
@@ -88,12 +95,13 @@ start_display() {
 }
 stop_display() { kill "$xvfb_pid" 2>/dev/null; }
 
-all=(ctest wasm vitest api-sqlite api-postgres e2e host)
+all=(ctest wasm typecheck vitest api-sqlite api-postgres e2e host)
 wanted=("$@"); ((${#wanted[@]})) || wanted=("${all[@]}")
 for s in "${wanted[@]}"; do
   case "$s" in
     ctest) suite_ctest ;;
     wasm) node_suite wasm tests/wasm ;;
+    typecheck) suite_typecheck ;;
     vitest) suite_vitest ;;
     api-sqlite) node_suite api-sqlite tests/api ZELVO_TEST_DB=sqlite ;;
     api-postgres)

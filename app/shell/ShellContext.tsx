@@ -26,7 +26,7 @@ export interface ShellApi {
   openComingSoon: (feature: string) => void;
   openInternationalJobs: () => void;
   openLanguageScreen: () => void;
-  logout: () => void;
+  logout: (keepSaved?: boolean) => void;
   remoteContent: RemoteContent | null;
   scrollToTopTrigger: number;
 }

@@ -212,7 +212,9 @@ export function ShellRoot() {
     });
   }, []);
 
-  const logout = useCallback(() => {
+  // Signing out from the profile keeps the account in the saved list for a one-tap return, unless
+  // the caller explicitly asks to forget it.
+  const logout = useCallback((keepSaved = true) => {
     setProfile(guestProfile(session.localUserId));
     pendingActionRef.current = null;
     closeOverlays();
@@ -220,7 +222,7 @@ export function ShellRoot() {
     setProfilePage('main');
     for (const key of VOICE_STANDBY_KEYS) removeLocal(key);
     setAuthStep('role');
-    session.logout();
+    session.logout({ keepSavedAccount: keepSaved });
   }, [session, closeOverlays]);
 
   // ---- deep links -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@ import { installPreloadErrorHandler } from './chunkRecovery';
 import { applyDarkMode, readDarkMode } from './settings';
 import { AuthProvider } from '../session';
 import { startUpdateTimers } from '../platform/updater';
+import { loadEngine } from '../platform/engine';
 import { ShellRoot } from './ShellRoot';
 import './shell.css';
 
@@ -14,6 +15,9 @@ initI18n();
 applyDarkMode(readDarkMode());
 startUpdateTimers();
 installPreloadErrorHandler();
+// The rules engine (places, listings, form checks) is fetched and instantiated once, in parallel
+// with the first render; screens that need it await the same promise.
+loadEngine().catch((err: unknown) => console.warn('[engine] could not load the rules engine:', err));
 
 // The handwriting notebook's font comes from Google Fonts. It is requested once the first screen is up,
 // so an offline start never waits on it.

@@ -77,6 +77,9 @@ describe('a new driver in the application', () => {
     await waitForScreen(page, 'role', 15_000);
     assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_lang')), 'en');
     assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_jwt_token')), null);
+    // Signing out from the profile keeps the account for a one-tap return.
+    const saved = await page.evaluate(() => JSON.parse(localStorage.getItem('zelvo_saved_accounts_v1') ?? '[]'));
+    assert.ok(saved.some((a) => a.email === email), 'the signed-out account stays in the saved list');
     assert.ok(await page.isVisible('text=Welcome to Zelvo'));
     await context.close();
   });

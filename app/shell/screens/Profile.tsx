@@ -126,7 +126,7 @@ export default function Profile() {
       </ul>
 
       {role !== 'guest' && (
-        <button type="button" className="btn btn--danger profile__logout" data-action="logout" onClick={shell.logout}>
+        <button type="button" className="btn btn--danger profile__logout" data-action="logout" onClick={() => shell.logout()}>
           <LogOut size={18} aria-hidden="true" /> {t('logoutBtn', 'ログアウト')}
         </button>
       )}
