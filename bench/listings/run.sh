@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Listing figures: wrk (2 threads, 32 keep-alive connections, 10 s) on GET /api/jobs returning 50 of
-# 10,000 stored jobs with a prefecture + text filter, against SQLite and (when a PostgreSQL server is
-# given in ZELVO_BENCH_PG_URL or can be started by scripts/pg-start.sh) PostgreSQL.
+# 10,000 stored jobs with a prefecture + text filter, with the server's page cache on and off, against
+# SQLite and (when a PostgreSQL server is given in ZELVO_BENCH_PG_URL or can be started by
+# scripts/pg-start.sh) PostgreSQL; then the feed's keystroke re-filter of 2,500 jobs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${ZELVO_BUILD_DIR:-$root/build}"
@@ -38,14 +39,27 @@ run_one() { # label database-url
     node -e 'let s="";process.stdin.on("data",d=>s+=d).on("end",()=>{const j=JSON.parse(s);console.log(j.token||j.accessToken)})')
   local t0=$SECONDS
   node "$root/bench/listings/seed-jobs.mjs" "$base" "$token" "$jobs"
-  local url="$base/api/jobs?limit=50&prefecture=tokyo&q=%E5%A4%A7%E5%9E%8B"
-  local count; count=$(curl -sf "$url" | node -e 'let s="";process.stdin.on("data",d=>s+=d).on("end",()=>console.log(JSON.parse(s).items.length))')
-  local out; out=$(wrk -t2 -c32 -d"${duration}s" --latency "$url")
-  printf '%-10s %6s jobs stored in %3ss; GET /api/jobs (tokyo + 大型, %s items): %10s req/s  p50 %8s  p99 %8s %s\n' \
-    "$label" "$jobs" "$((SECONDS - t0))" "$count" \
+  local path="/api/jobs?limit=50&prefecture=tokyo&q=%E5%A4%A7%E5%9E%8B"
+  local count; count=$(curl -sf "$base$path" | node -e 'let s="";process.stdin.on("data",d=>s+=d).on("end",()=>console.log(JSON.parse(s).items.length))')
+  echo "$label: $jobs jobs stored in $((SECONDS - t0)) s; GET $path ($count items), 32 connections:"
+  measure "page cache on" "$base$path"
+  kill "$spid" 2>/dev/null || true
+  wait "$spid" 2>/dev/null || true
+  # The same data with the page cache off: every request runs the query.
+  ZELVO_LISTING_CACHE_MS=0 "$server" --listen 127.0.0.1:0 --data-dir "$data" --database "$db" --access-log off --no-rate-limits \
+    >"$work/$label-nocache.out" 2>"$work/$label-nocache.err" &
+  spid=$!; pids+=("$spid")
+  for _ in $(seq 200); do grep -q 'listening on' "$work/$label-nocache.out" && break; sleep 0.05; done
+  base=$(grep -o 'http://[^ ]*' "$work/$label-nocache.out")
+  measure "page cache off" "$base$path"
+  kill "$spid" 2>/dev/null || true
+}
+
+measure() { # label url
+  local out; out=$(wrk -t2 -c32 -d"${duration}s" --latency "$2")
+  printf '  %-16s %10s req/s  p50 %8s  p99 %8s %s\n' "$1" \
     "$(awk '/Requests\/sec/ {print $2}' <<<"$out")" "$(awk '$1=="50%" {print $2}' <<<"$out")" "$(awk '$1=="99%" {print $2}' <<<"$out")" \
     "$(grep -E 'Non-2xx|Socket errors' <<<"$out" | tr -s ' ' | paste -sd ';' - || true)"
-  kill "$spid" 2>/dev/null || true
 }
 
 run_one sqlite "sqlite:$work/data-sqlite.db"

@@ -8,6 +8,7 @@
 #include "accounts/auth.hpp"
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
+#include "listings/page_cache.hpp"
 #include "listings/query_params.hpp"
 #include "listings/seed.hpp"
 #include "listings/status.hpp"
@@ -91,6 +92,21 @@ Response list(Context& ctx, Request& req, Kind kind) {
     query.authorId = me.id;
     query.own = true;
   }
+  // Public pages (not change feeds, not one's own list) may come from the page cache.
+  std::string cacheKey;
+  if (!query.since && !query.own) {
+    for (const auto& part : {std::string(listings::kindName(kind)), std::to_string(query.limit), query.cursor, query.prefecture,
+                             query.city, query.station, query.license, query.q, std::to_string(query.minSalary), query.authorId})
+      (cacheKey += part) += '\x1f';
+    if (auto cached = listings::pageCache().get(cacheKey)) {
+      Response r;
+      r.body = std::move(*cached);
+      r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+      r.headers.emplace_back("Cache-Control", "no-store");
+      return r;
+    }
+  }
+  const std::uint64_t generation = listings::pageCache().generation();
   // Taken before the query: a record written while it runs has a later time and is seen next time.
   const std::int64_t serverTime = nowMs();
   listings::ListPage page;
@@ -105,6 +121,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
   body += "],\"nextCursor\":";
   body += page.nextCursor.empty() ? "null" : json::write(json::Value(page.nextCursor));
   body += ",\"serverTime\":" + json::write(json::Value(isoTime(serverTime))) + "}";
+  if (!cacheKey.empty()) listings::pageCache().put(cacheKey, body, generation);
   Response r;
   r.body = std::move(body);
   r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
@@ -170,6 +187,7 @@ Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
   listing.updatedAt = now;
   try {
     ctx.db->transaction([&](store::Connection& c) { listings::insertListing(c, kind, listing); });
+    listings::pageCache().invalidate();
   } catch (const store::UniqueViolation&) {
     return Response::error(409, "ALREADY_EXISTS", "A listing with this id already exists.");
   }
@@ -218,6 +236,7 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
     saved = stored->record;
   });
   if (answer) return *answer;
+  listings::pageCache().invalidate();
   json::Value body = json::Value::object();
   body.set("success", true);
   body.set(itemWord(kind), std::move(saved));
