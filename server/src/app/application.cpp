@@ -73,6 +73,7 @@ Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
   addAuthRoutes(router_, ctx_);
   addAccountRoutes(router_, ctx_);
   addListingRoutes(router_, ctx_);
+  addCallSocketRoutes(router_, wsRouter_, ctx_);
 }
 
 bool Application::originAllowed(std::string_view origin) const {

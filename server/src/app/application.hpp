@@ -3,9 +3,11 @@
 // routing (404/405), turning stray exceptions into clean answers, and the access log.
 #include <cstdio>
 #include <mutex>
+#include <variant>
 
 #include "app/context.hpp"
 #include "http/router.hpp"
+#include "http/websocket.hpp"
 
 namespace zelvo::server {
 
@@ -28,6 +30,13 @@ class Application {
   http::Response handle(http::Request& req);
   // For answers made before a request could be read in full (413, 431, 400): CORS headers and log.
   void finishEarly(const http::Request& req, http::Response& res);
+  // Decides on a WebSocket upgrade: the session to run and the subprotocol to answer, or the refusal to
+  // send instead. Either way the request is logged (101 for an accepted one).
+  struct Upgrade {
+    http::WsSession session;
+    std::string subprotocol;
+  };
+  std::variant<Upgrade, http::Response> upgrade(http::Request& req);
   const http::Router& router() const { return router_; }
   Context& context() { return ctx_; }
 
@@ -38,6 +47,7 @@ class Application {
 
   Context& ctx_;
   http::Router router_;
+  http::WsRouter wsRouter_;
   AccessLog log_;
 };
 
@@ -46,5 +56,7 @@ void addAuthRoutes(http::Router& router, Context& ctx);
 void addAccountRoutes(http::Router& router, Context& ctx);
 void addContentRoutes(http::Router& router, Context& ctx);
 void addUpdateRoutes(http::Router& router, Context& ctx);
+// The call-signalling socket "/ws/calls" (and a 426 for the same path without an upgrade).
+void addCallSocketRoutes(http::Router& router, http::WsRouter& sockets, Context& ctx);
 
 }  // namespace zelvo::server

@@ -5,6 +5,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <iostream>
 #include <thread>
@@ -14,6 +16,7 @@
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace bhttp = beast::http;
+namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 namespace zelvo::server::http {
@@ -42,6 +45,71 @@ Request headersOnly(const BeastRequest& msg, const std::string& remote) {
   return r;
 }
 
+// A WebSocket over the connection's own stream (plain or TLS), so wss needs nothing of its own.
+template <class Stream>
+class BeastWsChannel final : public WsChannel {
+ public:
+  explicit BeastWsChannel(Stream& stream) : ws_(stream) {}
+  websocket::stream<Stream&>& socket() { return ws_; }
+
+  asio::awaitable<std::optional<std::string>> read() override {
+    beast::flat_buffer buffer;
+    auto [ec, n] = co_await ws_.async_read(buffer, asio::as_tuple(asio::use_awaitable));
+    (void)n;
+    // Beast has already answered a close frame or closed with 1009 for an oversized message.
+    if (ec) co_return std::nullopt;
+    if (!ws_.got_text()) {
+      co_await close(websocket::close_code::bad_payload, "text messages only");
+      co_return std::nullopt;
+    }
+    co_return beast::buffers_to_string(buffer.data());
+  }
+
+  asio::awaitable<bool> write(std::string text) override {
+    ws_.text(true);
+    auto [ec, n] = co_await ws_.async_write(asio::buffer(text), asio::as_tuple(asio::use_awaitable));
+    (void)n;
+    co_return !ec;
+  }
+
+  asio::awaitable<void> close(std::uint16_t code, std::string reason) override {
+    if (!ws_.is_open()) co_return;
+    websocket::close_reason why;
+    why.code = code;
+    why.reason = reason;
+    auto [ec] = co_await ws_.async_close(why, asio::as_tuple(asio::use_awaitable));
+    (void)ec;
+  }
+
+ private:
+  websocket::stream<Stream&> ws_;
+};
+
+// Completes an accepted upgrade and runs the route's session until it ends; the connection is closed
+// afterwards (it no longer speaks HTTP).
+template <class Stream>
+asio::awaitable<void> serveSocket(Stream& stream, BeastRequest upgradeRequest, Application::Upgrade accepted) {
+  BeastWsChannel<Stream> channel(stream);
+  auto& ws = channel.socket();
+  // The socket keeps its own timers from here: the HTTP idle timer must not cut a quiet call short.
+  beast::get_lowest_layer(stream).expires_never();
+  websocket::stream_base::timeout timeouts{};
+  timeouts.handshake_timeout = std::chrono::seconds(30);
+  // Clients ping every 15 s; a peer silent for a minute is gone. Our own pings at half that keep idle
+  // intermediaries from dropping the connection.
+  timeouts.idle_timeout = std::chrono::seconds(60);
+  timeouts.keep_alive_pings = true;
+  ws.set_option(timeouts);
+  ws.read_message_max(kWsMessageLimit);
+  ws.set_option(websocket::stream_base::decorator([protocol = accepted.subprotocol](websocket::response_type& res) {
+    res.set(bhttp::field::sec_websocket_protocol, protocol);
+  }));
+  auto [ec] = co_await ws.async_accept(upgradeRequest, asio::as_tuple(asio::use_awaitable));
+  if (ec) co_return;
+  co_await accepted.session(channel);
+  co_await channel.close(websocket::close_code::normal, "");
+}
+
 template <class Stream>
 asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std::string& remote, std::size_t bodyLimit) {
   beast::flat_buffer buffer;
@@ -59,6 +127,25 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
       Request early = headersOnly(parser.get(), remote);
       app.finishEarly(early, failure);
       auto out = toBeast(std::move(failure), 11, false, false);
+      co_await bhttp::async_write(stream, out, asio::as_tuple(asio::use_awaitable));
+      co_return;
+    }
+    if (websocket::is_upgrade(parser.get())) {
+      BeastRequest upgradeRequest = parser.get();  // headers only: an upgrade has no body
+      Request req;
+      std::variant<Application::Upgrade, Response> decision;
+      if (!fromBeast(parser.release(), remote, req)) {
+        Response refusal = Response::error(400, "BAD_REQUEST", "The request target is not a valid path.");
+        app.finishEarly(req, refusal);
+        decision = std::move(refusal);
+      } else {
+        decision = app.upgrade(req);
+      }
+      if (auto* accepted = std::get_if<Application::Upgrade>(&decision)) {
+        co_await serveSocket(stream, std::move(upgradeRequest), std::move(*accepted));
+        co_return;
+      }
+      auto out = toBeast(std::move(std::get<Response>(decision)), upgradeRequest.version(), false, false);
       co_await bhttp::async_write(stream, out, asio::as_tuple(asio::use_awaitable));
       co_return;
     }
