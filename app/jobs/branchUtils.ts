@@ -12,7 +12,7 @@ export const HIDDEN_BRANCH_PHONE = '面接時にお知らせします';
 type Texts = Record<'ja' | 'uz' | 'en' | 'ru' | 'zh' | 'vi' | 'ne', string>;
 const MESSAGES: Record<string, Texts> = {
   missing: {
-    ja: '支店・営業所の情報がありません', en: 'Branch details are missing', uz: 'Filial ma’lumotlari yo‘q', ru: 'Нет данных о филиале',
+    ja: '支店・営業所の情報がありません', en: 'Branch details are missing', uz: "Filial ma'lumotlari yo'q", ru: 'Нет данных о филиале',
     zh: '缺少分店・营业所信息', vi: 'Thiếu thông tin chi nhánh', ne: 'शाखाको विवरण छैन',
   },
   name: {
@@ -25,7 +25,7 @@ const MESSAGES: Record<string, Texts> = {
   },
   postalFormat: {
     ja: '郵便番号は7桁（例：100-0001）で入力してください', en: 'Enter a 7-digit postal code (e.g. 100-0001)',
-    uz: 'Pochta indeksi 7 ta raqam bo‘lsin (masalan, 100-0001)', ru: 'Индекс — 7 цифр (например, 100-0001)',
+    uz: "Pochta indeksi 7 ta raqam bo'lsin (masalan, 100-0001)", ru: 'Индекс — 7 цифр (например, 100-0001)',
     zh: '邮政编码为7位数字（例：100-0001）', vi: 'Mã bưu điện gồm 7 chữ số (ví dụ: 100-0001)', ne: 'हुलाक कोड ७ अङ्कको हुनुपर्छ (जस्तै 100-0001)',
   },
   prefecture: {
@@ -37,7 +37,7 @@ const MESSAGES: Record<string, Texts> = {
     zh: '请输入市区町村', vi: 'Vui lòng nhập thành phố/quận', ne: 'सहर वा नगर लेख्नुहोस्',
   },
   town: {
-    ja: '町名・番地を入力してください', en: 'Enter the street address', uz: 'Ko‘cha va uy raqamini kiriting', ru: 'Введите улицу и номер дома',
+    ja: '町名・番地を入力してください', en: 'Enter the street address', uz: "Ko'cha va uy raqamini kiriting", ru: 'Введите улицу и номер дома',
     zh: '请输入町名・门牌号', vi: 'Vui lòng nhập tên phố và số nhà', ne: 'टोल र घर नम्बर लेख्नुहोस्',
   },
   phoneRequired: {
@@ -46,7 +46,7 @@ const MESSAGES: Record<string, Texts> = {
   },
   phoneFormat: {
     ja: '電話番号の形式が正しくありません（例：03-1234-5678）', en: 'The phone number is not valid (e.g. 03-1234-5678)',
-    uz: 'Telefon raqami noto‘g‘ri (masalan, 03-1234-5678)', ru: 'Неверный формат номера (например, 03-1234-5678)',
+    uz: "Telefon raqami noto'g'ri (masalan, 03-1234-5678)", ru: 'Неверный формат номера (например, 03-1234-5678)',
     zh: '电话号码格式不正确（例：03-1234-5678）', vi: 'Số điện thoại không đúng định dạng (ví dụ: 03-1234-5678)',
     ne: 'फोन नम्बर मिलेन (जस्तै 03-1234-5678)',
   },
@@ -56,7 +56,7 @@ const MESSAGES: Record<string, Texts> = {
     ne: 'हिँड्ने समय (मिनेट) अङ्कमा लेख्नुहोस्',
   },
   headcount: {
-    ja: '募集人数は1以上の数字で入力してください', en: 'Enter a number of openings of 1 or more', uz: 'Kerakli xodimlar soni 1 yoki undan ko‘p bo‘lsin',
+    ja: '募集人数は1以上の数字で入力してください', en: 'Enter a number of openings of 1 or more', uz: "Kerakli xodimlar soni 1 yoki undan ko'p bo'lsin",
     ru: 'Число мест — число от 1', zh: '招聘人数请输入1以上的数字', vi: 'Số người cần tuyển phải từ 1 trở lên',
     ne: 'चाहिने कामदार संख्या १ वा बढी हुनुपर्छ',
   },

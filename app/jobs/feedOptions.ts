@@ -16,7 +16,7 @@ export const EMPLOYMENT_OPTIONS = rows([
   ['fulltime', '正社員', 'Doimiy xodim', 'Full-time employee', 'Штатный сотрудник', '正式员工', 'Nhân viên chính thức', 'स्थायी कर्मचारी'],
   ['contract', '契約社員', 'Shartnoma asosidagi xodim', 'Contract employee', 'Сотрудник по контракту', '合同工', 'Nhân viên hợp đồng', 'करार कर्मचारी'],
   ['parttime', 'アルバイト・パート', 'Yarim stavka', 'Part-time', 'Подработка', '兼职', 'Bán thời gian', 'पार्ट-टाइम'],
-  ['outsourcing', '業務委託・一人親方', 'Pudrat (o‘zi uchun ishlash)', 'Independent contractor', 'Подряд (самозанятый)', '业务委托・个体承包', 'Hợp đồng dịch vụ (tự làm chủ)', 'ठेक्का (स्वरोजगार)'],
+  ['outsourcing', '業務委託・一人親方', "Pudrat (o'zi uchun ishlash)", 'Independent contractor', 'Подряд (самозанятый)', '业务委托・个体承包', 'Hợp đồng dịch vụ (tự làm chủ)', 'ठेक्का (स्वरोजगार)'],
   ['dispatch', '派遣社員', 'Agentlik orqali ishchi (haken)', 'Agency temp (haken)', 'Работа через кадровое агентство (хакэн)', '派遣员工', 'Nhân viên phái cử', 'एजेन्सीमार्फत अस्थायी कर्मचारी'],
   ['intern', 'インターン・研修生', 'Amaliyotchi va stajyor', 'Intern and trainee', 'Стажёр и практикант', '实习生・研修生', 'Thực tập sinh', 'इन्टर्न र प्रशिक्षार्थी'],
 ]);
@@ -39,14 +39,14 @@ export const TIME_SLOT_OPTIONS = rows([
 export const SPECIAL_OPTIONS = rows([
   ['foreigner_welcome', '外国人歓迎', 'Chet elliklar uchun ochiq', 'Foreigners welcome', 'Иностранцы приветствуются', '欢迎外国人', 'Chào đón người nước ngoài', 'विदेशीलाई स्वागत'],
   ['no_experience', '未経験OK', 'Tajribasiz ham mumkin', 'No experience needed', 'Можно без опыта', '无经验可', 'Không cần kinh nghiệm', 'अनुभव नभए पनि हुन्छ'],
-  ['daily_pay', '日払い', 'Kunlik to‘lov', 'Paid daily', 'Ежедневная оплата', '日结', 'Trả lương theo ngày', 'दैनिक भुक्तानी'],
-  ['weekly_pay', '週払い', 'Haftalik to‘lov', 'Paid weekly', 'Еженедельная оплата', '周结', 'Trả lương theo tuần', 'साप्ताहिक भुक्तानी'],
-  ['transport_paid', '交通費支給', 'Yo‘l haqi to‘lanadi', 'Commuting costs paid', 'Оплата проезда', '报销交通费', 'Có trợ cấp đi lại', 'आवतजावत खर्च दिइन्छ'],
+  ['daily_pay', '日払い', "Kunlik to'lov", 'Paid daily', 'Ежедневная оплата', '日结', 'Trả lương theo ngày', 'दैनिक भुक्तानी'],
+  ['weekly_pay', '週払い', "Haftalik to'lov", 'Paid weekly', 'Еженедельная оплата', '周结', 'Trả lương theo tuần', 'साप्ताहिक भुक्तानी'],
+  ['transport_paid', '交通費支給', "Yo'l haqi to'lanadi", 'Commuting costs paid', 'Оплата проезда', '报销交通费', 'Có trợ cấp đi lại', 'आवतजावत खर्च दिइन्छ'],
   ['dormitory', '寮・社宅あり', 'Yotoqxona yoki kompaniya uyi bor', 'Dormitory or company housing', 'Есть общежитие или служебное жильё', '提供宿舍・公司住房', 'Có ký túc xá hoặc nhà công ty', 'आवास (डर्मिटरी) उपलब्ध'],
-  ['insurance', '社会保険完備', 'To‘liq ijtimoiy sug‘urta', 'Full social insurance', 'Полное социальное страхование', '社会保险齐全', 'Đầy đủ bảo hiểm xã hội', 'पूर्ण सामाजिक बीमा'],
-  ['promotion', '社員登用あり', 'Doimiy xodimlikka o‘tish mumkin', 'Path to full-time employment', 'Возможен переход в штат', '可转正式员工', 'Có cơ hội lên nhân viên chính thức', 'स्थायी कर्मचारी बन्ने अवसर'],
-  ['tokutei_ginou', '特定技能', 'Maxsus ko‘nikmali ishchi (SSW)', 'Specified Skilled Worker (SSW)', 'Специалист с определёнными навыками (SSW)', '特定技能', 'Kỹ năng đặc định (SSW)', 'विशिष्ट सीपयुक्त कामदार (SSW)'],
-  ['visa_support', 'ビザサポート', 'Viza bo‘yicha yordam', 'Visa support', 'Помощь с визой', '签证支持', 'Hỗ trợ visa', 'भिसा सहयोग'],
+  ['insurance', '社会保険完備', "To'liq ijtimoiy sug'urta", 'Full social insurance', 'Полное социальное страхование', '社会保险齐全', 'Đầy đủ bảo hiểm xã hội', 'पूर्ण सामाजिक बीमा'],
+  ['promotion', '社員登用あり', "Doimiy xodimlikka o'tish mumkin", 'Path to full-time employment', 'Возможен переход в штат', '可转正式员工', 'Có cơ hội lên nhân viên chính thức', 'स्थायी कर्मचारी बन्ने अवसर'],
+  ['tokutei_ginou', '特定技能', "Maxsus ko'nikmali ishchi (SSW)", 'Specified Skilled Worker (SSW)', 'Специалист с определёнными навыками (SSW)', '特定技能', 'Kỹ năng đặc định (SSW)', 'विशिष्ट सीपयुक्त कामदार (SSW)'],
+  ['visa_support', 'ビザサポート', "Viza bo'yicha yordam", 'Visa support', 'Помощь с визой', '签证支持', 'Hỗ trợ visa', 'भिसा सहयोग'],
   ['signon_bonus', '社内リファラル・定着支援制度あり', 'Tavsiya va ishda qolish mukofoti bor', 'Referral and retention bonus', 'Бонус за рекомендацию и стаж', '内部推荐・留任奖励制度', 'Có thưởng giới thiệu và gắn bó', 'सिफारिस र टिकाउ बोनस'],
 ]);
 
@@ -58,7 +58,7 @@ export const SHIFT_OPTIONS = rows([
 
 export const HOLIDAY_OPTIONS = rows([
   ['off_2days_full', '完全週休2日制', 'Haftada 2 kun dam olish', 'Two days off every week', 'Два выходных каждую неделю', '完全双休', 'Nghỉ 2 ngày mỗi tuần', 'हरेक हप्ता २ दिन बिदा'],
-  ['off_paid', '有給休暇あり', 'Haq to‘lanadigan ta’til bor', 'Paid leave', 'Оплачиваемый отпуск', '有带薪休假', 'Có nghỉ phép có lương', 'तलबी बिदा'],
+  ['off_paid', '有給休暇あり', "Haq to'lanadigan ta'til bor", 'Paid leave', 'Оплачиваемый отпуск', '有带薪休假', 'Có nghỉ phép có lương', 'तलबी बिदा'],
 ]);
 
 export const TRUCK_OPTIONS = rows([
@@ -71,15 +71,15 @@ export const TRUCK_OPTIONS = rows([
 export const LOADING_OPTIONS = rows([
   ['load_pallet', 'パレット積み主体', 'Asosan palletda yuklash', 'Mostly palletised loads', 'В основном паллеты', '以托盘装卸为主', 'Chủ yếu hàng pallet', 'प्रायः प्यालेटमा लोड'],
   ['load_forklift', 'フォークリフト積み', 'Forklift bilan yuklash', 'Forklift loading', 'Погрузка погрузчиком', '叉车装卸', 'Bốc xếp bằng xe nâng', 'फोर्कलिफ्टबाट लोड'],
-  ['load_hand', '手積み・手降ろしあり', 'Qo‘lda yuklash va tushirish bor', 'Hand loading and unloading', 'Ручная погрузка и разгрузка', '有人工装卸', 'Có bốc xếp bằng tay', 'हातले लोड र अनलोड'],
+  ['load_hand', '手積み・手降ろしあり', "Qo'lda yuklash va tushirish bor", 'Hand loading and unloading', 'Ручная погрузка и разгрузка', '有人工装卸', 'Có bốc xếp bằng tay', 'हातले लोड र अनलोड'],
 ]);
 
 export const HIGHWAY_OPTIONS = rows([
-  ['highway_ok', '高速道路全線利用OK', 'Tezyurar yo‘llardan bemalol foydalanish', 'Expressways allowed throughout', 'Платные скоростные дороги разрешены', '高速公路全程可用', 'Được đi cao tốc toàn tuyến', 'सबै एक्सप्रेसवे प्रयोग गर्न पाइने'],
+  ['highway_ok', '高速道路全線利用OK', "Tezyurar yo'llardan bemalol foydalanish", 'Expressways allowed throughout', 'Платные скоростные дороги разрешены', '高速公路全程可用', 'Được đi cao tốc toàn tuyến', 'सबै एक्सप्रेसवे प्रयोग गर्न पाइने'],
 ]);
 
 export const CHANNEL_OPTIONS = rows([
-  ['direct_only', '直接雇用のみ', 'Faqat to‘g‘ridan-to‘g‘ri ishga olish', 'Direct hire only', 'Только прямой наём', '仅直接雇佣', 'Chỉ tuyển trực tiếp', 'सिधा भर्ना मात्र'],
+  ['direct_only', '直接雇用のみ', "Faqat to'g'ridan-to'g'ri ishga olish", 'Direct hire only', 'Только прямой наём', '仅直接雇佣', 'Chỉ tuyển trực tiếp', 'सिधा भर्ना मात्र'],
   ['agency_supported', '人材紹介経由OK', 'Kadrlar agentligi orqali ham mumkin', 'Agencies welcome', 'Можно через агентство', '可经人才中介', 'Nhận qua công ty giới thiệu', 'एजेन्सीमार्फत पनि हुन्छ'],
   ['track_c', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C'],
   ['track_b', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B'],
