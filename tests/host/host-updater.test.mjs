@@ -193,3 +193,20 @@ test('no newer release: the feed answers 204 and the second endpoint is not aske
   assert.match(asked, /GET \/api\/desktop-updates\/linux\/x86_64\/1\.3\.0 204/);
   assert.doesNotMatch(asked, /\/downloads\/latest\.json/);
 });
+
+// Runs last: the restart replaces the host under test with the installed program.
+test('restart after an update starts the installed program, not the image that was running', { skip }, async () => {
+  const marker = join(work, 'restarted');
+  const pkg = join(work, 'pkg', 'zelvo-next');
+  writeFileSync(pkg, `#!/bin/sh\necho "zelvo 1.4.0" > '${marker}'\n`);
+  sign(pkg, 'version:1.4.0');
+  publish(pkg);
+  served.set('zelvo-next', readFileSync(pkg));
+
+  const r = await checkAndInstall();
+  assert.equal(r.ok, true, r.error);
+  // The host may be gone before its answer to this request is written; the marker tells.
+  host.eval(`window.__ZELVO_IPC__.invoke('plugin:process|restart', {}); return true;`).catch(() => {});
+  await waitUntil(() => existsSync(marker), { timeout: 15000, what: 'the installed program to start' });
+  assert.equal(readFileSync(marker, 'utf8').trim(), 'zelvo 1.4.0');
+});
