@@ -16,6 +16,7 @@ import { categoryName, jobCategories } from './jobCategories';
 import { COMPANY_ADS_UPDATED_EVENT, getJobFeed, PUBLISHED_JOBS_KEY, useJobFeed, type JobFeed } from './jobFeed';
 import { JobCard } from './JobCard';
 import { JobMapModal } from './JobMapModal';
+import { normalizeJobListing } from './normalize';
 import { prefectureList } from './places';
 import { buildVisibleListings, readPublished } from './visibleList';
 import type { JobListing, RawRecord } from './types';
@@ -98,7 +99,13 @@ export default function DriverFeed(props: DriverFeedProps) {
   const jobs = useMemo(
     () =>
       props.jobs ??
-      buildVisibleListings<JobListing>({ own: [], published: readPublished(PUBLISHED_JOBS_KEY) as JobListing[], feed: feedState.jobs, role }),
+      buildVisibleListings<JobListing>({
+        own: [],
+        // The mirror holds records as the publishing screens wrote them: normalized like server records.
+        published: readPublished(PUBLISHED_JOBS_KEY).map((r) => normalizeJobListing(r)).filter((j): j is JobListing => j !== null),
+        feed: feedState.jobs,
+        role,
+      }),
     // publishedVersion: re-read the mirror when it changes
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [props.jobs, feedState.jobs, role, publishedVersion],

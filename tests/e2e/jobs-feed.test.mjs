@@ -1,0 +1,156 @@
+// The jobs tab in headless Chromium against the real zelvo-server with its sample listings: search in
+// several UI languages, the salary chip, new jobs behind the pill, withdrawn jobs, the block list, and
+// the cached list when the server is gone.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { buildDir, launchBrowser } from './lib/harness.mjs';
+import { freePort } from './lib/authApp.mjs';
+import { call, login, startBackend } from './lib/server.mjs';
+
+const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+let backend;
+let app;
+let browser;
+let company;
+
+async function startJobsApp({ port, apiBase }) {
+  process.env.VITE_ZELVO_API_BASE = apiBase;
+  const { createServer } = await import('vite');
+  const { default: react } = await import('@vitejs/plugin-react');
+  const wasm = join(buildDir, 'wasm', 'zelvo-core.wasm');
+  const server = await createServer({
+    configFile: false,
+    root: join(repoRoot, 'tests/e2e/jobs-app'),
+    cacheDir: join(buildDir, 'vite-cache-jobs-e2e'),
+    envDir: join(repoRoot, 'tests/e2e/jobs-app'),
+    plugins: [
+      react(),
+      {
+        name: 'engine-module',
+        configureServer(s) {
+          s.middlewares.use('/wasm/zelvo-core.wasm', (_req, res) => {
+            res.setHeader('Content-Type', 'application/wasm');
+            res.end(readFileSync(wasm));
+          });
+        },
+      },
+    ],
+    logLevel: 'warn',
+    clearScreen: false,
+    build: { target: 'es2022' },
+    esbuild: { target: 'es2022' },
+    server: { host: '127.0.0.1', port, strictPort: true, hmr: false, fs: { allow: [repoRoot] } },
+    optimizeDeps: { include: ['react', 'react-dom/client', 'react/jsx-dev-runtime', 'i18next', 'react-i18next', 'lucide-react'], esbuildOptions: { target: 'es2022' } },
+  });
+  await server.listen();
+  return { url: `http://127.0.0.1:${port}`, stop: () => server.close() };
+}
+
+before(async () => {
+  const port = await freePort();
+  process.env.ZELVO_SEED_LISTINGS = '1';
+  backend = await startBackend({ allowedOrigins: [`http://127.0.0.1:${port}`] });
+  delete process.env.ZELVO_SEED_LISTINGS;
+  app = await startJobsApp({ port, apiBase: backend.url });
+  browser = await launchBrowser();
+  backend.operator('create-account', ['--email', 'hr@aoba.example.com', '--password', 'aoba-pass-1', '--role', 'company']);
+  const signedIn = await login(backend, 'hr@aoba.example.com', 'aoba-pass-1');
+  company = { token: signedIn.token ?? signedIn.accessToken };
+});
+
+after(async () => {
+  await browser?.close();
+  await app?.stop();
+  await backend?.stop();
+});
+
+async function openFeed(lang = 'ja') {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${app.url}/?lang=${lang}`);
+  await page.waitForSelector('article[data-job-id]', { timeout: 30_000 });
+  return { page, context };
+}
+
+const shownIds = (page) => page.$$eval('article[data-job-id]', (cards) => cards.map((c) => c.getAttribute('data-job-id')));
+const search = async (page, text) => {
+  await page.fill('input[type="search"]', text);
+  await page.waitForFunction((n) => document.querySelectorAll('article[data-job-id]').length <= n, 3);
+};
+
+describe('jobs tab against the real backend', () => {
+  it('finds the Tokyo heavy-truck job by "tokyo 大型" in Japanese, Russian, Chinese and Nepali', async () => {
+    for (const lang of ['ja', 'ru', 'zh', 'ne']) {
+      const { page, context } = await openFeed(lang);
+      assert.ok((await shownIds(page)).length >= 10, lang);
+      await search(page, 'tokyo 大型');
+      assert.deepEqual(await shownIds(page), ['sample-job-tokyo-oogata'], lang);
+      await context.close();
+    }
+  });
+
+  it('the ¥250,000+ chip keeps the monthly, daily and yearly jobs and drops the hourly ones', async () => {
+    const { page, context } = await openFeed('ja');
+    await page.click('button[aria-expanded]');
+    await page.click('text=¥250,000+');
+    await page.waitForFunction(() => !document.querySelector('[data-job-id="sample-job-tokyo-route"]'));
+    const ids = await shownIds(page);
+    for (const id of ['sample-job-tokyo-oogata', 'sample-job-osaka-oogata', 'sample-job-kanagawa-trailer']) assert.ok(ids.includes(id), id);
+    for (const id of ['sample-job-tokyo-route', 'sample-job-saitama-forklift']) assert.ok(!ids.includes(id), id);
+    await context.close();
+  });
+
+  it('new jobs wait behind the pill; a withdrawn job leaves the list and the published mirror', async () => {
+    const { page, context } = await openFeed('ja');
+    const job = {
+      title: '新着 2tドライバー', company: '青葉運輸株式会社', salary: '月給27万円', licenses: ['lic_futsu'],
+      location: { prefecture: '東京都', city: '品川区', lat: 35.609, lng: 139.73 },
+    };
+    const created = await call(backend.url, 'POST', '/api/jobs', job, { Authorization: `Bearer ${company.token}` });
+    assert.equal(created.status, 201, created.text);
+    const id = created.json.job.id;
+    await page.evaluate(() => window.__zelvo.feed.checkNew());
+    await page.click('text=1件の新着求人');
+    await page.waitForSelector(`[data-job-id="${id}"]`);
+
+    // This device published it too: its mirror copy must go with the server's withdrawal.
+    await page.evaluate((record) => localStorage.setItem('zelvo_published_company_jobs_v1', JSON.stringify([record, { id: 'local_draft_1', title: '下書き' }])), created.json.job);
+    const removed = await call(backend.url, 'DELETE', `/api/jobs/${id}`, undefined, { Authorization: `Bearer ${company.token}` });
+    assert.equal(removed.status, 200);
+    await page.evaluate(() => window.__zelvo.feed.checkNew());
+    await page.waitForSelector(`[data-job-id="${id}"]`, { state: 'detached' });
+    const mirror = await page.evaluate(() => JSON.parse(localStorage.getItem('zelvo_published_company_jobs_v1')).map((j) => j.id));
+    assert.deepEqual(mirror, ['local_draft_1']);
+    await context.close();
+  });
+
+  it('blocking a company hides all its jobs at once and unblocking brings them back', async () => {
+    const { page, context } = await openFeed('ja');
+    const before = (await shownIds(page)).length;
+    await page.evaluate(() => window.__zelvo.blockTarget('company', 'sample-co-sakura'));
+    await page.waitForFunction(() => !document.querySelector('[data-job-id^="sample-job-tokyo"]'));
+    assert.equal((await shownIds(page)).length, before - 2);
+    await page.evaluate(() => window.__zelvo.unblockTarget('company', 'sample-co-sakura'));
+    await page.waitForSelector('[data-job-id="sample-job-tokyo-route"]');
+    await context.close();
+  });
+
+  it('with the server gone the feed keeps its cached jobs and says so', async () => {
+    const { page, context } = await openFeed('ja');
+    const feedSize = () => page.evaluate(() => window.__zelvo.feed.getState().jobs.length);
+    const cached = await feedSize();
+    await context.route('**/api/jobs**', (route) => route.abort('connectionrefused'));
+    await page.reload();
+    await page.waitForSelector('article[data-job-id]');
+    await page.waitForSelector('text=オフライン — 保存済みの求人を表示中');
+    assert.equal(await feedSize(), cached);
+    assert.ok((await shownIds(page)).length > 0);
+    await context.unroute('**/api/jobs**');
+    await page.evaluate(() => window.__zelvo.feed.checkNew());
+    await page.waitForSelector('text=オフライン — 保存済みの求人を表示中', { state: 'detached' });
+    await context.close();
+  });
+});
