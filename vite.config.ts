@@ -2,39 +2,13 @@
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { resolve } from 'node:path';
-import { existsSync, readFileSync } from 'node:fs';
 import type { Plugin } from 'vite';
 import { randomBytes } from 'node:crypto';
+import { engineWasm } from './tools/vite/engine-wasm.mjs';
 
 const root = import.meta.dirname;
 const outDir = process.env.ZELVO_BUNDLE_OUT ?? resolve(root, 'build/bundle');
 const wasmDir = resolve(root, process.env.ZELVO_WASM_DIR ?? 'build/wasm');
-
-// The engine module (built by CMake target zelvo_core_wasm) ships in the bundle at /wasm/zelvo-core.wasm.
-function engineWasm(): Plugin {
-  const file = resolve(wasmDir, 'zelvo-core.wasm');
-  return {
-    name: 'zelvo-engine-wasm',
-    configureServer(server) {
-      server.middlewares.use('/wasm/zelvo-core.wasm', (_req, res) => {
-        if (!existsSync(file)) {
-          res.statusCode = 404;
-          res.end('engine module not built (cmake --build <build> --target zelvo_core_wasm)');
-          return;
-        }
-        res.setHeader('Content-Type', 'application/wasm');
-        res.end(readFileSync(file));
-      });
-    },
-    generateBundle() {
-      if (!existsSync(file)) {
-        this.warn(`engine module ${file} not found: the bundle ships without /wasm/zelvo-core.wasm`);
-        return;
-      }
-      this.emitFile({ type: 'asset', fileName: 'wasm/zelvo-core.wasm', source: readFileSync(file) });
-    },
-  };
-}
 
 // Every build gets a 12-hex-digit identifier: compiled into the app (VITE_ZELVO_BUILD_ID) and written to
 // /version.json with the build time, so a running web build can tell that a newer one is deployed.
@@ -58,7 +32,7 @@ export default defineConfig({
   root: resolve(root, 'app'),
   publicDir: resolve(root, 'bundle'),
   base: '/',
-  plugins: [react(), engineWasm(), buildIdentity()],
+  plugins: [react(), engineWasm(resolve(wasmDir, 'zelvo-core.wasm')), buildIdentity()],
   build: {
     outDir,
     emptyOutDir: true,

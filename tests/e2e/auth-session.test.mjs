@@ -5,7 +5,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './lib/harness.mjs';
 import { call, login, mailCount, registerAccount, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
-import { freePort, startAuthApp } from './lib/authApp.mjs';
+import { freePort, startAuthApp } from './lib/devPage.mjs';
 
 let backend;
 let app;

@@ -3,58 +3,21 @@
 // the cached list when the server is gone.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { buildDir, launchBrowser } from './lib/harness.mjs';
-import { freePort } from './lib/authApp.mjs';
+import { launchBrowser } from './lib/harness.mjs';
+import { freePort, startDevPage } from './lib/devPage.mjs';
 import { call, login, startBackend } from './lib/server.mjs';
 
-const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 let backend;
 let app;
 let browser;
 let company;
-
-async function startJobsApp({ port, apiBase }) {
-  process.env.VITE_ZELVO_API_BASE = apiBase;
-  const { createServer } = await import('vite');
-  const { default: react } = await import('@vitejs/plugin-react');
-  const wasm = join(buildDir, 'wasm', 'zelvo-core.wasm');
-  const server = await createServer({
-    configFile: false,
-    root: join(repoRoot, 'tests/e2e/jobs-app'),
-    cacheDir: join(buildDir, 'vite-cache-jobs-e2e'),
-    envDir: join(repoRoot, 'tests/e2e/jobs-app'),
-    plugins: [
-      react(),
-      {
-        name: 'engine-module',
-        configureServer(s) {
-          s.middlewares.use('/wasm/zelvo-core.wasm', (_req, res) => {
-            res.setHeader('Content-Type', 'application/wasm');
-            res.end(readFileSync(wasm));
-          });
-        },
-      },
-    ],
-    logLevel: 'warn',
-    clearScreen: false,
-    build: { target: 'es2022' },
-    esbuild: { target: 'es2022' },
-    server: { host: '127.0.0.1', port, strictPort: true, hmr: false, fs: { allow: [repoRoot] } },
-    optimizeDeps: { include: ['react', 'react-dom/client', 'react/jsx-dev-runtime', 'i18next', 'react-i18next', 'lucide-react'], esbuildOptions: { target: 'es2022' } },
-  });
-  await server.listen();
-  return { url: `http://127.0.0.1:${port}`, stop: () => server.close() };
-}
 
 before(async () => {
   const port = await freePort();
   process.env.ZELVO_SEED_LISTINGS = '1';
   backend = await startBackend({ allowedOrigins: [`http://127.0.0.1:${port}`] });
   delete process.env.ZELVO_SEED_LISTINGS;
-  app = await startJobsApp({ port, apiBase: backend.url });
+  app = await startDevPage({ page: 'jobs-app', port, apiBase: backend.url });
   browser = await launchBrowser();
   backend.operator('create-account', ['--email', 'hr@aoba.example.com', '--password', 'aoba-pass-1', '--role', 'company']);
   const signedIn = await login(backend, 'hr@aoba.example.com', 'aoba-pass-1');
