@@ -22,5 +22,4 @@ if [[ -x "$build/bin/zelvo-server" ]]; then
   server_pid=$!
   for _ in $(seq 50); do grep -q "listening on" "$log/server.log" 2>/dev/null && break; sleep 0.1; done
 fi
-if [[ $(id -u) -eq 0 ]]; then export WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS=1; fi
 "$build/bin/zelvo" "$@"
