@@ -1,7 +1,7 @@
 // The jobs tab: search, filters, sort and the paged list of job cards. The application root owns the
 // data (feed store, merged list, applications, profile) and may pass it in; every prop has a local
 // fallback, so the screen also works on its own.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { lazy, Suspense, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { Filter, MapPin, Search, SlidersHorizontal, X } from 'lucide-react';
 import { pickText, useT } from '../i18n';
 import { engineReady, loadEngine } from '../platform/engine';
@@ -15,12 +15,14 @@ import {
 import { categoryName, jobCategories } from './jobCategories';
 import { COMPANY_ADS_UPDATED_EVENT, getJobFeed, PUBLISHED_JOBS_KEY, useJobFeed, type JobFeed } from './jobFeed';
 import { JobCard } from './JobCard';
-import { JobMapModal } from './JobMapModal';
 import { normalizeJobListing } from './normalize';
 import { prefectureList } from './places';
 import { buildVisibleListings, readPublished } from './visibleList';
 import type { JobListing, RawRecord } from './types';
 import './DriverFeed.css';
+
+// The map library is only fetched when someone opens the map, so it stays out of the start-up bundle.
+const JobMapModal = lazy(() => import('./JobMapModal'));
 
 const PAGE_STEP = 10;
 
@@ -444,7 +446,9 @@ export default function DriverFeed(props: DriverFeedProps) {
       </div>
 
       {mapFocus.open && (
-        <JobMapModal jobs={visible} focusId={mapFocus.jobId} onClose={() => setMapFocus({ open: false })} onOpenJob={props.onJobClick} />
+        <Suspense fallback={null}>
+          <JobMapModal jobs={visible} focusId={mapFocus.jobId} onClose={() => setMapFocus({ open: false })} onOpenJob={props.onJobClick} />
+        </Suspense>
       )}
     </div>
   );

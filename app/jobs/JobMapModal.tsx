@@ -1,9 +1,13 @@
-// Where the shown jobs are: a pin per job with coordinates, the chosen job focused, and a preview card
-// for the tapped pin. Pins are laid out by their own coordinates over a plain background, so the map
-// works offline and never turns into an error page.
-import { useMemo, useState } from 'react';
+// Where the shown jobs are: a truck pin per job with coordinates over raster tiles, the chosen job
+// focused, and a preview card for the tapped pin. The pins are our own HTML icons rather than Leaflet's
+// image markers (those resolve their images relative to the stylesheet, which breaks once bundled), so
+// when the tiles cannot load (offline) the pins still stand on a plain background and nothing throws.
+import { useEffect, useMemo, useRef, useState } from 'react';
+import L from 'leaflet';
+import 'leaflet/dist/leaflet.css';
 import { X } from 'lucide-react';
 import { useT } from '../i18n';
+import { JOB_MAP_TILE_URL } from './config';
 import type { JobListing } from './types';
 
 interface Props {
@@ -16,27 +20,64 @@ interface Props {
 const WIDTH = 360;
 const HEIGHT = 420;
 const PIN = 36;
+const TOKYO_STATION: L.LatLngTuple = [35.6812, 139.7671];
+const TILE_ATTRIBUTION = '<a href="https://maps.gsi.go.jp/development/ichiran.html" target="_blank" rel="noopener noreferrer">国土地理院</a>';
+
+const located = (j: JobListing) => typeof j.lat === 'number' && typeof j.lng === 'number' && Number.isFinite(j.lat) && Number.isFinite(j.lng);
+
+function pinIcon(selected: boolean): L.DivIcon {
+  return L.divIcon({
+    className: selected ? 'job-pin on' : 'job-pin',
+    html: '<span aria-hidden="true">🚚</span>',
+    iconSize: [PIN, PIN],
+    iconAnchor: [PIN / 2, PIN],
+  });
+}
 
 export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
   const { t } = useT();
-  const placed = useMemo(() => jobs.filter((j) => Number.isFinite(j.lat) && Number.isFinite(j.lng) && j.lat !== null && j.lng !== null), [jobs]);
+  const placed = useMemo(() => jobs.filter(located), [jobs]);
   const [selected, setSelected] = useState<string | undefined>(focusId);
-  const focus = placed.find((j) => j.id === focusId);
+  const canvas = useRef<HTMLDivElement>(null);
+  const map = useRef<L.Map | null>(null);
+  const markers = useRef(new Map<string, L.Marker>());
 
-  // Bounds: around the focused job (about zoom 13), else all pins with a 40 px border.
-  const view = useMemo(() => {
-    if (focus) return { minLat: focus.lat! - 0.03, maxLat: focus.lat! + 0.03, minLng: focus.lng! - 0.04, maxLng: focus.lng! + 0.04 };
-    if (!placed.length) return { minLat: 35.0, maxLat: 36.4, minLng: 139.0, maxLng: 140.5 };
-    const lats = placed.map((j) => j.lat!), lngs = placed.map((j) => j.lng!);
-    const pad = (a: number, b: number) => Math.max((b - a) * 0.12, 0.05);
-    const [minLat, maxLat, minLng, maxLng] = [Math.min(...lats), Math.max(...lats), Math.min(...lngs), Math.max(...lngs)];
-    return { minLat: minLat - pad(minLat, maxLat), maxLat: maxLat + pad(minLat, maxLat), minLng: minLng - pad(minLng, maxLng), maxLng: maxLng + pad(minLng, maxLng) };
-  }, [focus, placed]);
+  useEffect(() => {
+    if (!canvas.current) return;
+    const created = L.map(canvas.current, { center: TOKYO_STATION, zoom: 9, minZoom: 5, maxZoom: 18 });
+    // A failed tile only fires 'tileerror' and stays hidden; the grey background shows through.
+    L.tileLayer(JOB_MAP_TILE_URL, { minZoom: 5, maxZoom: 18, attribution: TILE_ATTRIBUTION }).addTo(created);
+    map.current = created;
+    return () => {
+      created.remove();
+      map.current = null;
+      markers.current.clear();
+    };
+  }, []);
 
-  const project = (j: JobListing) => ({
-    left: 40 + ((j.lng! - view.minLng) / (view.maxLng - view.minLng || 1)) * (WIDTH - 80) - PIN / 2,
-    top: 40 + ((view.maxLat - j.lat!) / (view.maxLat - view.minLat || 1)) * (HEIGHT - 80) - PIN,
-  });
+  useEffect(() => {
+    const m = map.current;
+    if (!m) return;
+    const layer = L.layerGroup().addTo(m);
+    for (const job of placed) {
+      const marker = L.marker([job.lat!, job.lng!], { icon: pinIcon(false), title: job.title, alt: job.title, keyboard: true });
+      marker.on('click', () => setSelected(job.id));
+      marker.addTo(layer);
+      markers.current.set(job.id, marker);
+    }
+    const focus = placed.find((j) => j.id === focusId);
+    if (focus) m.setView([focus.lat!, focus.lng!], 13);
+    else if (placed.length) m.fitBounds(L.latLngBounds(placed.map((j) => [j.lat!, j.lng!] as L.LatLngTuple)), { padding: [40, 40], maxZoom: 12 });
+    return () => {
+      layer.remove();
+      markers.current.clear();
+    };
+  }, [placed, focusId]);
+
+  useEffect(() => {
+    for (const [id, marker] of markers.current) marker.getElement()?.classList.toggle('on', id === selected);
+  }, [selected, placed]);
+
   const chosen = placed.find((j) => j.id === selected);
 
   return (
@@ -45,14 +86,7 @@ export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
         <button type="button" className="feed-icon-button job-map-close" onClick={onClose} aria-label={t('feedCloseMap', '地図を閉じる')}>
           <X size={18} />
         </button>
-        <div className="job-map-canvas" style={{ width: WIDTH, height: HEIGHT }}>
-          {placed.map((j) => (
-            <button key={j.id} type="button" className={j.id === selected ? 'job-pin on' : 'job-pin'} style={{ ...project(j), width: PIN, height: PIN }}
-              onClick={() => setSelected(j.id)} aria-label={j.title}>
-              🚚
-            </button>
-          ))}
-        </div>
+        <div ref={canvas} className="job-map-canvas" style={{ width: WIDTH, height: HEIGHT }} />
         {chosen && (
           <div className="job-map-preview">
             {chosen.logo && <img className="job-logo" src={chosen.logo} alt="" />}
@@ -68,3 +102,5 @@ export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
     </div>
   );
 }
+
+export default JobMapModal;

@@ -101,6 +101,28 @@ describe('jobs tab against the real backend', () => {
     await context.close();
   });
 
+  it('the job map shows a pin per located job over failing tiles and opens the tapped job', async () => {
+    const { page, context } = await openFeed('ja');
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    // Tiles never load here, whatever the network: the map must stay usable without them.
+    await context.route(/\/\d+\/\d+\/\d+\.png$/, (route) => route.abort('internetdisconnected'));
+    const located = await page.evaluate(() => window.__zelvo.feed.getState().jobs.filter((j) => Number.isFinite(j.lat) && Number.isFinite(j.lng)).length);
+    assert.ok(located > 0);
+    await page.click('button:has-text("地図で見る")');
+    await page.waitForSelector('.leaflet-container .leaflet-marker-icon.job-pin');
+    const shown = () => page.$$eval('.leaflet-marker-icon.job-pin', (pins) => pins.length);
+    assert.equal(await shown(), located);
+    assert.equal(await page.$$eval('.leaflet-marker-icon img, img.leaflet-marker-icon', (imgs) => imgs.length), 0);
+    await page.click('.leaflet-marker-icon.job-pin >> nth=0');
+    await page.waitForSelector('.job-map-preview >> text=求人を見る');
+    assert.equal(await page.$$eval('.leaflet-marker-icon.job-pin.on', (pins) => pins.length), 1);
+    await page.click('button[aria-label="地図を閉じる"]');
+    await page.waitForSelector('.leaflet-container', { state: 'detached' });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   it('with the server gone the feed keeps its cached jobs and says so', async () => {
     const { page, context } = await openFeed('ja');
     const feedSize = () => page.evaluate(() => window.__zelvo.feed.getState().jobs.length);
