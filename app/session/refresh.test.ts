@@ -97,6 +97,37 @@ describe('refreshAccessToken across tabs', () => {
   });
 });
 
+describe('refreshAccessToken and a token another tab has just spent', () => {
+  afterEach(() => {
+    vi.doUnmock('./rotationLedger');
+  });
+
+  it('notes the spent token, and a tab that still sees it waits for the new pair instead of sending it again', async () => {
+    signIn(makeJwt(-3600));
+    const { backend } = rotatingBackend();
+    const spent: string[] = [];
+    vi.doMock('./rotationLedger', () => ({
+      recordRotation: async (token: string) => void spent.push(token),
+      wasRecentlyRotated: async (token: string) => spent.includes(token),
+    }));
+    const tabA = await openTab();
+    await expect(tabA.refresh.refreshAccessToken()).resolves.toBe(true);
+    expect(spent).toEqual(['r1']);
+
+    // Tab B's view of storage lags behind: it still holds r1 when it gets the lock.
+    const fresh = { access: localStorage.getItem('zelvo_jwt_token')!, refresh: localStorage.getItem('zelvo_refresh_token')! };
+    signIn(makeJwt(-3600), 'r1');
+    const tabB = await openTab();
+    setTimeout(() => {
+      localStorage.setItem('zelvo_jwt_token', fresh.access);
+      localStorage.setItem('zelvo_refresh_token', fresh.refresh);
+    }, 80);
+    await expect(tabB.refresh.refreshAccessToken()).resolves.toBe(true);
+    expect(backend.callsTo('/api/auth/refresh')).toHaveLength(1);
+    expect(tabB.store.getStoredRefreshTokenValue()).toBe('r2');
+  });
+});
+
 describe('refreshAccessToken outcomes', () => {
   it.each([
     ['a terminal code', () => json(401, { code: 'SESSION_REVOKED' }), false],

@@ -6,6 +6,7 @@ import { ENDPOINTS } from '../api/config';
 import { getDeviceHeaders, getDeviceMetadata } from '../api/device';
 import { fetchWithTimeout, readJsonBody } from '../api/timedFetch';
 import { isImpersonating } from './impersonation';
+import { recordRotation, wasRecentlyRotated } from './rotationLedger';
 import { DEV_PLACEHOLDER_TOKEN, isTokenExpired } from './jwt';
 import {
   broadcastAuthSync,
@@ -64,6 +65,8 @@ async function renew(rememberedBefore: string | null, userId: string | null, epo
     // Another tab renewed while this one waited for the lock: its rotated tokens are already stored.
     if (current !== remembered) return true;
     if (getAuthSessionEpoch() !== epoch) return undefined;
+    // The previous lock holder may have spent this very token while its new one is still on the way here.
+    if (await wasRecentlyRotated(current)) return awaitRotatedTokens(current, userId);
 
     let response: Response;
     try {
@@ -94,6 +97,7 @@ async function renew(rememberedBefore: string | null, userId: string | null, epo
       const sessionId = typeof body.sessionId === 'string' ? body.sessionId : undefined;
       const refreshExpiresAt = (body.refreshExpiresAt as string | number | undefined) ?? undefined;
       setStoredTokens({ accessToken: token, refreshToken, sessionId, refreshExpiresAt }, { preserveEpoch: true });
+      if (refreshToken !== current) await recordRotation(current);
       upsertSavedAccount(getStoredUser(), { refreshToken, sessionId, refreshExpiresAt });
       broadcastAuthSync({ type: 'TOKENS_UPDATED', token, refreshToken, sessionId, userId, isUserSwitch: false });
       return true;
@@ -106,6 +110,20 @@ async function renew(rememberedBefore: string | null, userId: string | null, epo
     if (isTerminalAuthFailure(response.status, body.code) || response.status === 400) return false;
     return undefined;
   });
+}
+
+const ROTATION_WAIT_MS = 3000;
+
+/** Waits for another tab's rotated tokens to reach this tab's storage; undecided when they never come. */
+async function awaitRotatedTokens(spent: string, userId: string | null): Promise<RefreshResult> {
+  const deadline = Date.now() + ROTATION_WAIT_MS;
+  while (Date.now() < deadline) {
+    const stored = getStoredRefreshTokenValue();
+    if (!stored || getStoredUserId() !== userId) return undefined;
+    if (stored !== spent) return Boolean(getStoredToken());
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+  return undefined;
 }
 
 export async function ensureFreshAccessToken({ skewMs = 300_000 }: { skewMs?: number } = {}): Promise<RefreshResult> {

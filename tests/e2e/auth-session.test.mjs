@@ -28,14 +28,13 @@ const b64 = (o) => Buffer.from(JSON.stringify(o)).toString('base64url');
 /** An access token the app reads as expired (or still valid) but the server never accepts. */
 const fakeJwt = (secondsFromNow) => `${b64({ alg: 'HS256', typ: 'JWT' })}.${b64({ sub: 'x', exp: Math.floor(Date.now() / 1000) + secondsFromNow })}.c2ln`;
 
-/** A browser profile whose local storage starts with `local` (written once, shared by all its tabs). */
+/** A browser profile whose local storage starts with `local` (shared by all its tabs). */
 async function profile(local = {}) {
-  const context = await browser.newContext();
-  await context.addInitScript((seed) => {
-    if (localStorage.getItem('__e2e_seeded')) return;
-    localStorage.setItem('__e2e_seeded', '1');
-    for (const [k, v] of Object.entries(seed)) localStorage.setItem(k, v);
-  }, { zelvo_lang: 'en', ...local });
+  // Seeded by the browser before any page exists: a seeding script in each tab would race the other tabs.
+  const seed = { zelvo_lang: 'en', ...local };
+  const context = await browser.newContext({
+    storageState: { cookies: [], origins: [{ origin: app.url, localStorage: Object.entries(seed).map(([name, value]) => ({ name, value })) }] },
+  });
   const requests = [];
   context.on('request', (r) => requests.push({ method: r.method(), path: new URL(r.url()).pathname, auth: r.headers().authorization }));
   const count = (method, path) => requests.filter((r) => r.method === method && r.path === path).length;
