@@ -2,6 +2,8 @@
  * Calendar dates of business rules (birth dates, deadlines, eras) are dates in Japan, whatever the
  * device's own time zone, so they are kept as plain year/month/day records rather than Date moments.
  */
+import { callEngine, engineReady } from '../platform/engine';
+
 export interface CalendarDate {
   year: number;
   month: number;
@@ -136,16 +138,28 @@ function completedYears(birth: unknown, today: CalendarDate): number | null {
   return age;
 }
 
-export const MIN_AGE = 16;
-export const MAX_AGE = 100;
+/** A moment that falls on `day` in Tokyo whatever the clock's time zone. */
+function tokyoMillisOf(day: CalendarDate): number {
+  return Date.UTC(day.year, day.month - 1, day.day, 3);
+}
 
+/**
+ * The driver age rule (16 to 100 on the Tokyo date) is the backend's own, taken from the engine so a form
+ * the app accepts is never refused by the server. The date itself may be written in any form this module
+ * reads (slashes, 年月日); before the engine has loaded nothing counts as acceptable.
+ */
 export function isAcceptableBirthDate(birth: unknown, today: CalendarDate = todayInTokyo()): boolean {
-  const age = completedYears(birth, today);
-  return age !== null && age >= MIN_AGE && age <= MAX_AGE;
+  const b = parseCalendarDate(birth);
+  if (!b || !engineReady()) return false;
+  try {
+    return callEngine<boolean>('isAcceptableBirthDate', formatIsoDate(b), tokyoMillisOf(today));
+  } catch {
+    return false;
+  }
 }
 
 /** The age for display, or "" when the birth date is not an acceptable one. */
 export function ageFromBirthDate(birth: unknown, today: CalendarDate = todayInTokyo()): number | '' {
-  const age = completedYears(birth, today);
-  return age !== null && age >= MIN_AGE && age <= MAX_AGE ? age : '';
+  if (!isAcceptableBirthDate(birth, today)) return '';
+  return completedYears(birth, today) ?? '';
 }

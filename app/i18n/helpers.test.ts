@@ -1,4 +1,5 @@
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { loadTestEngine } from '../jobs/testEngine';
 import { localeFor, normalizeLanguage } from './languages';
 import { pickField, pickText } from './pick';
 import { formatYen } from './money';
@@ -98,6 +99,7 @@ describe('calendar dates in Tokyo', () => {
   });
 
   const today = { year: 2026, month: 12, day: 13 };
+  beforeAll(loadTestEngine);
   it.each([
     ['2010-12-13', true, 16],
     ['2010-12-14', false, ''],
@@ -106,6 +108,7 @@ describe('calendar dates in Tokyo', () => {
     ['1926-12-12', true, 100],
     ['2027-01-01', false, ''],
     ['not a date', false, ''],
+    ['2010年12月13日', true, 16],
   ])('birth date %s on 2026-12-13', (birth, acceptable, age) => {
     expect(isAcceptableBirthDate(birth, today)).toBe(acceptable);
     expect(ageFromBirthDate(birth, today)).toBe(age);
