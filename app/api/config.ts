@@ -45,6 +45,9 @@ export const ENDPOINTS = {
   JOBS: `${API_BASE}/api/jobs`,
   SCHOOLS: `${API_BASE}/api/schools`,
   APPLICATIONS: `${API_BASE}/api/applications`,
+  REPORTS: `${API_BASE}/api/reports`,
+  BLOCKS: `${API_BASE}/api/blocks`,
+  TRANSLATE_LISTING: `${API_BASE}/api/ai/translate-listing`,
   CHAT: `${API_BASE}/api/chat`,
 } as const;
 

@@ -1,0 +1,154 @@
+// Steps the job and school apply flows share: the referral prompt, the quick-apply sheet, the optimistic
+// local record, and sending it with the fate of each kind of failure.
+import { reportApiIncident } from '../../api/incidents';
+import { ENDPOINTS } from '../../api/config';
+import { session } from '../../session/storage';
+import { residesAbroad } from '../status';
+import { postApplication } from './api';
+import type { ApplicationPostBody } from './api';
+import type { ApplicationsCore, LicenseChoice } from './core';
+import { classifyApplyFailure, missingItemsOf } from './failure';
+import { mergeServerRecord } from './mapServer';
+import { savePendingApply, type PendingApplyType } from './pendingApply';
+import { hasLicenseInfo, profileCompleteness } from './profile';
+import { listingRewardInfo } from './records';
+import { normalizeReferrerId, parseReferralCode, referralForListing, REFERRER_ID_KEY } from './referral';
+import { upsertLocalApp } from './storage';
+import type { Application, ListingKind, RawRecord } from './types';
+
+export const APPLY_REFUSED_TEXT = 'Ariza yuborishda xatolik yuz berdi';
+
+/** Opens the referral-code prompt; an earlier open prompt is answered with cancellation first. */
+export function askReferralCode(core: ApplicationsCore, listing: RawRecord): Promise<string | null> {
+  core.getState().referralPrompt?.resolve(null);
+  return new Promise((resolve) => {
+    const prompt = {
+      listing,
+      resolve: (code: string | null) => {
+        if (core.getState().referralPrompt === prompt) core.setState({ referralPrompt: null });
+        resolve(code);
+      },
+    };
+    core.setState({ referralPrompt: prompt });
+  });
+}
+
+export interface ReferralChoice {
+  referrerId: string | null;
+  token: string | null;
+}
+
+/**
+ * The referrer of a new application: a typed code when the prompt ran (null = the user cancelled),
+ * else the stored link context, else the referrer id of the last opened link.
+ */
+export async function chooseReferral(
+  core: ApplicationsCore,
+  listing: RawRecord,
+  given?: string | null,
+): Promise<ReferralChoice | null> {
+  const viewer = core.env.viewer();
+  const applicant = viewer.userId;
+  const fromContext = referralForListing(listing, applicant, core.env.now());
+  let code: string | null | undefined = given;
+  if (code === undefined && viewer.referralEnabled && (listingRewardInfo(listing).hasReward || fromContext)) {
+    code = await askReferralCode(core, listing);
+    if (code === null) return null;
+  }
+  if (code) {
+    const parsed = parseReferralCode(code, listing, applicant);
+    if (parsed.valid && !parsed.empty) return { referrerId: parsed.referrerId, token: parsed.token };
+  }
+  if (fromContext) return { referrerId: fromContext.referrerId, token: fromContext.token };
+  const lastRef = normalizeReferrerId(session.get(REFERRER_ID_KEY));
+  return lastRef && lastRef !== applicant ? { referrerId: lastRef, token: null } : { referrerId: null, token: null };
+}
+
+export function rememberAndSignIn(core: ApplicationsCore, type: PendingApplyType, item: RawRecord, opts: Record<string, unknown>): void {
+  const pending = savePendingApply({ type, item, opts }, core.env.now());
+  core.setState({ pending });
+  core.env.navigation().requireSignIn();
+}
+
+function withoutOverride(opts: Record<string, unknown>): Record<string, unknown> {
+  const { profileOverride: _p, ...rest } = opts;
+  return rest;
+}
+
+/** Profile (and for jobs, licence) requirements; when unmet, remembers the intent and opens the sheet. */
+export function openQuickApplyIfNeeded(
+  core: ApplicationsCore,
+  kind: ListingKind,
+  target: RawRecord,
+  profile: RawRecord,
+  opts: Record<string, unknown>,
+): boolean {
+  const { missing, complete } = profileCompleteness(profile);
+  const needsLicense = kind === 'job' && !hasLicenseInfo(profile);
+  if (complete && !needsLicense) return false;
+  const pending = savePendingApply({ type: kind, item: target, opts: withoutOverride(opts) }, core.env.now());
+  const defaultLicense: LicenseChoice = residesAbroad(profile) ? 'foreign_gaimen' : 'futsu';
+  core.setState({ pending, sheet: { mode: 'missing_fields', target, missing, needsLicense, defaultLicense } });
+  return true;
+}
+
+/** Puts the new record first (dropping a retry-pending copy for the same listing) and mirrors it. */
+export function showLocalRecord(core: ApplicationsCore, kind: ListingKind, record: Application, targetId: string): void {
+  const sameTarget = (a: Application) => (kind === 'school' ? a.schoolId === targetId : a.jobId === targetId);
+  core.setList(kind, (list) => [record, ...list.filter((a) => !(sameTarget(a) && a.pendingSync))]);
+  upsertLocalApp(core.env.viewer().userId, kind, record);
+}
+
+export interface SendHooks {
+  /** Runs a reload of the lists (after "already applied"). */
+  resync(): void;
+}
+
+/** POSTs the application and settles the local record; returns the server record on success. */
+export async function sendApplication(
+  core: ApplicationsCore,
+  kind: ListingKind,
+  local: Application,
+  body: ApplicationPostBody,
+  generation: number,
+  hooks: SendHooks,
+  listing: RawRecord,
+): Promise<Application | null> {
+  try {
+    const server = await postApplication(body);
+    if (!core.isCurrent(generation)) return null;
+    const merged: Application = { ...mergeServerRecord(server, local), pendingSync: false };
+    core.replaceRecord(kind, local.id, merged);
+    return merged;
+  } catch (error) {
+    if (!core.isCurrent(generation)) return null;
+    const action = classifyApplyFailure(error, kind, body.targetId);
+    const current = core.list(kind).find((a) => a.id === local.id) ?? local;
+    switch (action) {
+      case 'residence': {
+        core.removeRecord(kind, local.id);
+        core.setState({ sheet: { mode: 'residence_blocked', target: listing, missing: [], needsLicense: false, defaultLicense: 'foreign_gaimen' } });
+        break;
+      }
+      case 'prep':
+        core.removeRecord(kind, local.id);
+        core.setState({ prepModal: { missingItems: missingItemsOf(error) } });
+        break;
+      case 'conflict':
+        core.removeRecord(kind, local.id);
+        hooks.resync();
+        break;
+      case 'refused':
+        core.removeRecord(kind, local.id);
+        core.env.alert((error as Error)?.message || APPLY_REFUSED_TEXT);
+        break;
+      case 'retry':
+        core.replaceRecord(kind, local.id, { ...current, pendingSync: true });
+        break;
+      case 'keep':
+        reportApiIncident({ url: ENDPOINTS.APPLICATIONS, status: (error as { status?: number }).status ?? 0, message: (error as Error)?.message, isUserAction: true });
+        break;
+    }
+    return null;
+  }
+}
