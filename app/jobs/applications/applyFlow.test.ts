@@ -1,0 +1,166 @@
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { flush, installFakeBackend, json } from '../../session/testing/fakes';
+import { loadTestEngine } from '../testEngine';
+import { hasAppliedTo } from './records';
+import { makeController, serverApplication, signInStorage } from './testing/harness';
+
+const JOB = { id: 'job_1', title: '大型ドライバー', company: '東京運輸', ownerId: 'c1' };
+
+beforeAll(loadTestEngine);
+
+beforeEach(() => signInStorage());
+
+afterEach(() => {
+  vi.unstubAllGlobals();
+  vi.restoreAllMocks();
+});
+
+describe('applyToJob', () => {
+  it('sends one request for two quick taps and shows one record', async () => {
+    const backend = installFakeBackend({ 'POST /api/applications': () => json(201, { application: serverApplication() }) });
+    const { controller } = await makeController();
+
+    await Promise.all([controller.applyToJob(JOB), controller.applyToJob(JOB)]);
+
+    expect(backend.callsTo('/api/applications')).toHaveLength(1);
+    const list = controller.getState().jobApplications;
+    expect(list).toHaveLength(1);
+    expect(list[0]).toMatchObject({ id: 'app_1', serverId: 'app_1', jobId: 'job_1', pendingSync: false });
+    expect(localStorage.getItem('zelvo_shared_local_apps_v1:u1')).toBeNull();
+  });
+
+  it('keeps a 503 for a retry, re-sends it at the next sync, and drops it when the retry answers 409', async () => {
+    let postAnswer = () => json(503, { error: 'down' });
+    let serverList: unknown[] = [];
+    const backend = installFakeBackend({
+      'POST /api/applications': () => postAnswer(),
+      'GET /api/applications': () => json(200, { applications: serverList }),
+    });
+    const { controller } = await makeController();
+
+    await controller.applyToJob(JOB);
+    const [waiting] = controller.getState().jobApplications;
+    expect(waiting).toMatchObject({ jobId: 'job_1', pendingSync: true });
+    expect(hasAppliedTo(controller.getState().jobApplications, 'job_1')).toBe(false);
+    expect(JSON.parse(localStorage.getItem('zelvo_shared_local_apps_v1:u1')!)).toHaveLength(1);
+
+    postAnswer = () => json(409, { error: 'already', code: 'ALREADY_APPLIED' });
+    serverList = [serverApplication({ id: 'app_9' })];
+    await controller.syncApplications();
+
+    const posts = backend.calls.filter((c) => c.method === 'POST');
+    expect(posts).toHaveLength(2);
+    expect(posts[1].body).toMatchObject({ type: 'job', targetId: 'job_1' });
+    expect(controller.getState().jobApplications.map((a) => a.id)).toEqual(['app_9']);
+    expect(localStorage.getItem('zelvo_shared_local_apps_v1:u1')).toBeNull();
+  });
+
+  it('reloads the lists when the first POST answers 409', async () => {
+    const backend = installFakeBackend({
+      'POST /api/applications': () => json(409, { error: 'already', code: 'ALREADY_APPLIED' }),
+      'GET /api/applications': () => json(200, { applications: [serverApplication({ id: 'app_7' })] }),
+    });
+    const { controller } = await makeController();
+    await controller.applyToJob(JOB);
+    await flush(30);
+    expect(backend.calls.some((c) => c.method === 'GET')).toBe(true);
+    expect(controller.getState().jobApplications.map((a) => a.id)).toEqual(['app_7']);
+  });
+
+  it('opens the residence sheet without a request for a driver living abroad, and when the server refuses', async () => {
+    const backend = installFakeBackend({
+      'POST /api/applications': () => json(403, { error: 'residents only', code: 'JAPAN_RESIDENTS_ONLY' }),
+    });
+    const abroad = await makeController();
+    abroad.state.viewer.profile.residenceCountry = 'UZ';
+    await abroad.controller.applyToJob(JOB);
+    expect(abroad.controller.getState().sheet).toMatchObject({ mode: 'residence_blocked', target: JOB });
+    expect(backend.calls).toHaveLength(0);
+
+    await abroad.controller.applyToJob({ ...JOB, isInternational: true });
+    expect(backend.calls).toHaveLength(1);
+
+    const atHome = await makeController();
+    await atHome.controller.applyToJob(JOB);
+    expect(atHome.controller.getState().sheet?.mode).toBe('residence_blocked');
+    expect(atHome.controller.getState().jobApplications).toEqual([]);
+    expect(atHome.alerts).toEqual([]);
+  });
+
+  it('asks for a branch when the job hires at several, and sends the only branch of a single one', async () => {
+    const backend = installFakeBackend({ 'POST /api/applications': () => json(201, { application: serverApplication() }) });
+    const { controller, navigation } = await makeController();
+    const branches = [{ id: 'b1', name: '江東営業所' }, { id: 'b2', name: '横浜営業所' }];
+
+    const twoSites = { ...JOB, hiringScope: 'branch', branches };
+    await controller.applyToJob(twoSites);
+    expect(controller.getState().branchPickerFor).toBe(twoSites);
+    expect(navigation.openJob).toHaveBeenCalledWith(twoSites);
+    expect(backend.calls).toHaveLength(0);
+
+    await controller.applyToJob(twoSites, { branchId: 'b2', branchName: '横浜営業所' });
+    await controller.applyToJob({ id: 'job_2', title: 't', hiringScope: 'branch', branches: [branches[0]] });
+    const bodies = backend.calls.map((c) => c.body as Record<string, unknown>);
+    expect(bodies.map((b) => [b.targetId, b.branchId, b.branchName])).toEqual([
+      ['job_1', 'b2', '横浜営業所'],
+      ['job_2', 'b1', '江東営業所'],
+    ]);
+  });
+
+  it('removes the record and says why on a definitive refusal', async () => {
+    installFakeBackend({ 'POST /api/applications': () => json(400, { error: '求人が見つかりません' }) });
+    const { controller, alerts } = await makeController();
+    await controller.applyToJob(JOB);
+    expect(controller.getState().jobApplications).toEqual([]);
+    expect(alerts).toEqual(['求人が見つかりません']);
+  });
+
+  it('sends a guest to sign-in and a driver with missing fields to the quick sheet, remembering the job', async () => {
+    const backend = installFakeBackend({});
+    const guest = await makeController({ userId: null, role: 'guest', profile: { fullName: 'Mehmon' } });
+    await guest.controller.applyToJob(JOB, { redirectToApplications: true });
+    expect(guest.navigation.requireSignIn).toHaveBeenCalled();
+    expect(guest.controller.getState().pending).toMatchObject({ type: 'job', id: 'job_1', opts: { redirectToApplications: true } });
+
+    const incomplete = await makeController({ profile: { fullName: 'Aziz', phone: '090-1111-2222' } });
+    await incomplete.controller.applyToJob(JOB);
+    expect(incomplete.controller.getState().sheet).toMatchObject({
+      mode: 'missing_fields', missing: ['birthDate', 'address', 'education'], needsLicense: true, defaultLicense: 'futsu',
+    });
+    expect(backend.calls).toHaveLength(0);
+  });
+
+  it('completes the profile from the quick sheet and applies at once with it', async () => {
+    const backend = installFakeBackend({ 'POST /api/applications': () => json(201, { application: serverApplication() }) });
+    const { controller } = await makeController({ profile: { fullName: 'Aziz', phone: '090-1111-2222' } });
+    await controller.applyToJob(JOB);
+
+    expect(await controller.submitQuickApply({ birthDate: '2020-01-01', address: '東京都', education: '高校' })).toEqual({ ok: false, error: 'birthDate' });
+    expect(await controller.submitQuickApply({ birthDate: '平成2年4月1日', address: '東京都' })).toEqual({ ok: false, error: 'required' });
+    expect(await controller.submitQuickApply({ birthDate: '平成2年4月1日', address: '東京都', education: '高校', license: 'foreign_gaimen' })).toEqual({ ok: true });
+
+    expect(controller.getState()).toMatchObject({ sheet: null, pending: null });
+    const [post] = backend.callsTo('/api/applications');
+    expect(post.body).toMatchObject({ targetId: 'job_1', applicantData: { license: '外免切替予定', applicantInfo: { address: '東京都', licenseOrigin: 'foreign_gaimen' } } });
+  });
+});
+
+describe('syncApplications', () => {
+  it('applies only the newest run when an older one finishes late', async () => {
+    const answers: ((r: Response) => void)[] = [];
+    installFakeBackend({
+      'GET /api/applications': (call) =>
+        call.url.includes('referred') ? json(200, { applications: [] }) : new Promise<Response>((resolve) => answers.push(resolve)),
+    });
+    const { controller } = await makeController();
+    const first = controller.syncApplications();
+    const second = controller.syncApplications();
+    await flush(30);
+    expect(answers).toHaveLength(2);
+    answers[1](json(200, { applications: [serverApplication({ id: 'app_new' })] }));
+    await second;
+    answers[0](json(200, { applications: [serverApplication({ id: 'app_old' })] }));
+    await first;
+    expect(controller.getState().jobApplications.map((a) => a.id)).toEqual(['app_new']);
+  });
+});
