@@ -6,6 +6,7 @@ import { Header } from './Header';
 import { TabBar } from './TabBar';
 import { HomeDashboard } from './home/HomeDashboard';
 import { ComingSoonOverlay } from './ComingSoonOverlay';
+import { ApplicationsOverlays } from '../jobs/detail/ApplicationsOverlays';
 import { useBackLayer } from './backLayer';
 import { useMapKeepAlive } from './mapKeepAlive';
 import { isFlagOn } from './remoteContent';
@@ -85,6 +86,7 @@ export function MainLayout(props: Props) {
         {screen}
       </main>
       {props.selectedJob && <JobDetailScreen job={props.selectedJob} onClose={props.closeJob} />}
+      <ApplicationsOverlays profile={shell.profileData} applicantId={String(shell.profileData.userId ?? '')} onOpenProfile={() => shell.setProfileActivePage('personalInfo')} />
       {mapMounted && <MapScreen open={mapVisible} onClose={props.closeMap} />}
       <TabBar />
       {props.comingSoon && <ComingSoonOverlay feature={props.comingSoon} onClose={props.closeComingSoon} />}

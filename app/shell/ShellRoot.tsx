@@ -12,7 +12,7 @@ import { guestProfile, type ShellProfile } from './guestProfile';
 import { isFlagOn } from './remoteContent';
 import { useRemoteContent } from './useRemoteContent';
 import { applyDarkMode, readDarkMode, storeDarkMode } from './settings';
-import { readLocal, readSession, removeLocal, writeLocal, writeSession } from './storage';
+import { readLocal, readSession, removeLocal, writeLocal } from './storage';
 import { shouldShowSplash } from './splashRules';
 import { Splash } from './Splash';
 import { TopErrorBoundary } from './TopErrorBoundary';
@@ -20,6 +20,8 @@ import { MainLayout } from './MainLayout';
 import { documentTitle } from './documentTitle';
 import { CallCompanion, useCallPresence } from './CallCompanion';
 import { LanguageSelectScreen, MapScreen, RoleSelectScreen } from './screens';
+import { ApplicationsProvider, captureReferralContext, type ApplicationsNavigation } from '../jobs/applications';
+import { getJobFeed } from '../jobs/jobFeed';
 
 export interface StudioRequest {
   open: boolean;
@@ -171,6 +173,8 @@ export function ShellRoot() {
   profileSourceRef.current = profileActivePageSource;
   const roleRef = useRef(userRole);
   roleRef.current = userRole;
+  const userIdRef = useRef<string | null>(user?.id ?? null);
+  userIdRef.current = user?.id ?? null;
 
   const setProfileActivePage = useCallback((id: string, source: Tab = 'profile') => {
     const decision = resolveSubPage(id, roleRef.current);
@@ -242,12 +246,8 @@ export function ShellRoot() {
 
     if (plan.ssw === 'enable') writeLocal('zelvo_feature_ssw_toolkit', 'true');
     else if (plan.ssw === 'disable') removeLocal('zelvo_feature_ssw_toolkit');
-    if (plan.referral) {
-      writeSession('zelvo_referrer_id', plan.referral.ref);
-      if (!isImpersonating()) {
-        writeLocal('zelvo_active_referral_context_v1', JSON.stringify({ ...plan.referral, at: Date.now() }));
-      }
-    }
+    // The referral travels with the visitor into the apply flow (7 days, bound to the linked listing).
+    if (plan.referral) captureReferralContext(plan.referral, userIdRef.current);
     if (plan.onceKey) handledLinksRef.current.add(plan.onceKey);
     if (plan.enterApp) {
       setSplash(false);
@@ -388,6 +388,21 @@ export function ShellRoot() {
     scrollToTopTrigger,
   }), [userRole, setUserRole, profile, darkMode, activeTab, setActiveTab, profileActivePage, setProfileActivePage, closeProfileSubPage, openStudio, requireAuth, onEnterGuestMode, logout, remoteContent, scrollToTopTrigger]);
 
+  // What the apply flow cannot do itself: sign-in, opening a job, the applications list and the
+  // international feed; it also needs to know where the user is.
+  const applicationsNavigation = useMemo<ApplicationsNavigation>(() => ({
+    requireSignIn: () => requireAuth(),
+    openJob: (job) => {
+      setTab('jobs');
+      activeTabRef.current = 'jobs';
+      setSelectedJob(job as { id: string | number; title?: string });
+    },
+    showApplications: () => setProfileActivePage('applications'),
+    showInternationalFeed: () => api.openInternationalJobs(),
+    currentScreen: activeTab === 'profile' ? `profile:${profileActivePage}` : activeTab,
+    findListing: (kind, id) => (kind === 'job' ? getJobFeed().getState().jobs.find((j) => j.id === id) ?? null : null),
+  }), [requireAuth, setProfileActivePage, api, activeTab, profileActivePage]);
+
   const endSplash = useCallback(() => setSplash(false), []);
   const onLanguageChosen = useCallback(() => setLangSelected(true), []);
   // A sign-in, registration or account switch: the session already holds the user; the shell takes
@@ -427,7 +442,9 @@ export function ShellRoot() {
 
   return (
     <ShellContext.Provider value={api}>
-      <TopErrorBoundary lang={lang}>{screen}</TopErrorBoundary>
+      <ApplicationsProvider navigation={applicationsNavigation}>
+        <TopErrorBoundary lang={lang}>{screen}</TopErrorBoundary>
+      </ApplicationsProvider>
     </ShellContext.Provider>
   );
 }

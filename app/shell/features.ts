@@ -1,5 +1,5 @@
 import {
-  BriefcaseBusiness, Camera, FileText, GraduationCap, Map, Music, NotebookPen, UserRound, Video, Wrench, Sparkles, type LucideIcon,
+  BriefcaseBusiness, Camera, GraduationCap, Map, Music, NotebookPen, UserRound, Video, Wrench, Sparkles, type LucideIcon,
 } from 'lucide-react';
 
 export interface FeatureInfo {
@@ -54,11 +54,6 @@ export const FEATURES: Record<string, FeatureInfo> = {
     icon: NotebookPen,
     title: { key: 'featureStudioTitle', def: '漢字・単語ノート' },
     desc: { key: 'featureStudioDesc', def: '漢字の書き取りと、仕事で使う単語を音声つきで学べるようになります。' },
-  },
-  jobDetail: {
-    icon: FileText,
-    title: { key: 'featureJobDetailTitle', def: '求人の詳細' },
-    desc: { key: 'featureJobDetailDesc', def: '求人の詳しい条件を確認して、その場で応募できるようになります。' },
   },
   assistant: {
     icon: Sparkles,

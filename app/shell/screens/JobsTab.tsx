@@ -1,4 +1,5 @@
 import DriverFeed from '../../jobs/DriverFeed';
+import { useApplications } from '../../jobs/applications';
 import type { JobListing } from '../../jobs/types';
 import { useShell } from '../ShellContext';
 import type { SearchState } from '../ShellRoot';
@@ -6,6 +7,7 @@ import type { SearchState } from '../ShellRoot';
 /** The jobs tab: the driver feed with the search state the shell keeps (links and the home cards set it). */
 export default function JobsTab({ search, setSearch }: { search: SearchState; setSearch: (patch: Partial<SearchState>) => void }) {
   const shell = useShell();
+  const apps = useApplications();
   return (
     <div className="tab-screen tab-screen--wide" data-screen="jobs" data-search={search.jobText} data-segment={search.jobSegment}>
       <DriverFeed
@@ -17,7 +19,10 @@ export default function JobsTab({ search, setSearch }: { search: SearchState; se
         selectedPrefecture={search.prefecture}
         setSelectedPrefecture={(p) => setSearch({ prefecture: p })}
         scrollToTopTrigger={shell.scrollToTopTrigger}
-        onJobClick={(job: JobListing) => shell.onJobClick({ id: job.id, title: job.title })}
+        applications={apps.jobApplications}
+        onApply={(job: JobListing) => void apps.applyToJob(job)}
+        onShoukai={(job: JobListing) => void apps.share(job)}
+        onJobClick={(job: JobListing) => shell.onJobClick(job)}
       />
     </div>
   );
