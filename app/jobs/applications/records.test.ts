@@ -9,7 +9,7 @@ const app = (fields: Partial<Application>): Application => ({ id: 'a1', jobId: '
 describe('hasAppliedTo', () => {
   it.each([
     ['a submitted application', {}, true],
-    ['a school application by school id', { jobId: undefined, schoolId: 'J1', isSchool: true }, true],
+    ['a school application by school id', { jobId: undefined, schoolId: 'J1', isSchool: true as const }, true],
     ['one waiting for a retry', { pendingSync: true }, false],
     ['a withdrawn one', { status: 'withdrawn' as const }, false],
     ['someone else\'s, referred by me', { isReferredByMe: true }, false],
