@@ -2,7 +2,7 @@ import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vite
 import { flush, installFakeBackend, json } from '../../session/testing/fakes';
 import { loadTestEngine } from '../testEngine';
 import { hasAppliedTo } from './records';
-import { makeController, serverApplication, signInStorage } from './testing/harness';
+import { COMPLETE_DRIVER, makeController, serverApplication, signInStorage } from './testing/harness';
 
 const JOB = { id: 'job_1', title: '大型ドライバー', company: '東京運輸', ownerId: 'c1' };
 
@@ -142,6 +142,38 @@ describe('applyToJob', () => {
     expect(controller.getState()).toMatchObject({ sheet: null, pending: null });
     const [post] = backend.callsTo('/api/applications');
     expect(post.body).toMatchObject({ targetId: 'job_1', applicantData: { license: '外免切替予定', applicantInfo: { address: '東京都', licenseOrigin: 'foreign_gaimen' } } });
+  });
+});
+
+describe('resuming a remembered intent', () => {
+  it('applies once after sign-in, reading the full listing, and lands on the applications list', async () => {
+    const backend = installFakeBackend({ 'POST /api/applications': () => json(201, { application: serverApplication() }) });
+    const { controller, state, navigation } = await makeController({ userId: null, role: 'guest', profile: { fullName: 'Mehmon' } });
+    await controller.applyToJob({ ...JOB, description: 'x'.repeat(50) });
+    await controller.resumePendingIntent();
+    expect(backend.calls).toHaveLength(0);
+
+    navigation.currentScreen = 'profile:main';
+    state.viewer = { ...state.viewer, userId: 'u1', role: 'driver', profile: { ...COMPLETE_DRIVER } };
+    navigation.findListing = (kind, id) => (kind === 'job' && id === 'job_1' ? { ...JOB, email: 'hr@example.com' } : null);
+    await Promise.all([controller.resumePendingIntent(), controller.resumePendingIntent()]);
+
+    expect(backend.callsTo('/api/applications')).toHaveLength(1);
+    expect(navigation.showApplications).toHaveBeenCalled();
+    expect(controller.getState().pending).toBeNull();
+    expect(sessionStorage.getItem('zelvo_pending_apply_v1')).toBeNull();
+    await flush(20);
+    expect(backend.callsTo('/api/auth/notify-company')[0]?.body).toEqual({ type: 'new_application', jobId: 'job_1', targetId: 'job_1', applicantName: 'Aziz Karimov', jobTitle: '大型ドライバー' });
+  });
+
+  it('is dropped when a company account signs in', async () => {
+    installFakeBackend({});
+    const { controller, state } = await makeController({ userId: null, role: 'guest', profile: {} });
+    await controller.applyToJob(JOB);
+    state.viewer = { ...state.viewer, userId: 'c1', role: 'company' };
+    await controller.resumePendingIntent();
+    expect(controller.getState().pending).toBeNull();
+    expect(localStorage.getItem('zelvo_pending_apply_backup_v1')).toBeNull();
   });
 });
 
