@@ -7,6 +7,7 @@
 
 #include "accounts/registration_calls.hpp"
 #include "listings/calls.hpp"
+#include "listings/residence.hpp"
 #include "places/coords.hpp"
 #include "places/localize.hpp"
 #include "places/match.hpp"
@@ -15,6 +16,7 @@
 #include "places/search.hpp"
 #include "places/transliterate.hpp"
 #include "text/normalize.hpp"
+#include "translate/fallback.hpp"
 
 namespace zelvo::api {
 namespace {
@@ -147,6 +149,20 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"passwordLengthProblem", [](const Args& a) { return accounts::passwordLengthProblemOf(a.str(0)); }},
       {"isPlausibleEmail", [](const Args& a) { return Value(accounts::isPlausibleEmail(a.str(0))); }},
       {"canonicalEmail", [](const Args& a) { return Value(accounts::canonicalEmail(a.str(0))); }},
+      // Listing translation without a translation service, and who may apply from abroad.
+      {"translateFallbackText",
+       [](const Args& a) {
+         const auto lang = translate::fallbackLanguage(a.str(1));
+         return lang ? Value(translate::translateFallbackText(a.str(0), *lang)) : a.at(0);
+       }},
+      {"translateListingFallback",
+       [](const Args& a) {
+         const auto lang = translate::fallbackLanguage(a.str(1));
+         return lang ? translate::translateListingFallback(a.at(0), *lang) : a.at(0);
+       }},
+      {"residesAbroad", [](const Args& a) { return Value(listings::residesAbroad(a.at(0))); }},
+      {"canApplyFromResidence",
+       [](const Args& a) { return Value(listings::canApplyFromResidence(a.at(0), a.at(1))); }},
   };
   return table;
 }
