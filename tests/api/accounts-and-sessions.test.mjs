@@ -374,8 +374,11 @@ test('notify-company mails only addresses tied to accounts here, never an arbitr
   const auth = bearer((await login(d.email, d.password)).json.token);
   const company = uniqueEmail('hiring');
   operator(world, 'create-account', ['--email', company, '--password', 'company-pass-1', '--role', 'company']);
+  // An application's company is found from the listing the caller applied to (applications.test.mjs);
+  // an address in the body is never used, even one that belongs to a company here.
   const toCompany = await call(srv.url, 'POST', '/api/auth/notify-company', { type: 'new_application', companyEmail: company, applicantName: 'Aziz', jobTitle: '大型ドライバー' }, auth);
-  assert.equal(toCompany.json.sent, true);
+  assert.equal(toCompany.status, 200);
+  assert.equal(toCompany.json.sent, false);
   const stranger = await call(srv.url, 'POST', '/api/auth/notify-company', { type: 'new_application', companyEmail: 'victim@example.org', applicantName: 'Aziz', jobTitle: 'x' }, auth);
   assert.equal(stranger.status, 200);
   assert.equal(stranger.json.sent, false);

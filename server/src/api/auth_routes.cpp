@@ -1,4 +1,4 @@
-// Sign-in, registration, one-time codes, password reset, token renewal, sign-out, company notices.
+// Sign-in, registration, one-time codes, password reset, token renewal, sign-out.
 #include "accounts/auth.hpp"
 #include "accounts/otp.hpp"
 #include "accounts/profile_fields.hpp"
@@ -339,57 +339,6 @@ Response logout(Context& ctx, Request& req) {
   return Response::json(200, {{"success", true}});
 }
 
-// Mails a company or an applicant about an application or a listing. Only addresses that belong to
-// accounts on this server are mailed, so the endpoint cannot be used to send mail to arbitrary people.
-Response notifyCompany(Context& ctx, Request& req) {
-  auto auth = accounts::authenticate(ctx, req);
-  if (auto* refusal = std::get_if<Response>(&auth)) return *refusal;
-  const auto& me = std::get<accounts::Principal>(auth).user;
-  json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
-  if (auto r = limit(ctx, "notify:" + me.id, 30, 3600)) return *r;
-  const std::string type = stringField(body, "type");
-  const std::string jobTitle = stringField(body, "jobTitle").substr(0, 120);
-  const std::string applicantName = stringField(body, "applicantName").substr(0, 80);
-
-  std::string to, subject, text;
-  std::optional<User> recipient;
-  auto lookup = [&](const std::string& email) {
-    ctx.db->run([&](store::Connection& c) { recipient = accounts::findUserByEmail(c, rules::canonicalEmail(email)); }, false);
-  };
-  if (type == "new_application") {
-    lookup(stringField(body, "companyEmail"));
-    if (recipient && (recipient->role == "company" || recipient->role == "agency")) {
-      subject = "新しい応募 / New application: " + jobTitle;
-      text = applicantName + " さんから「" + jobTitle + "」に応募がありました。\n" + applicantName +
-             " applied for \"" + jobTitle + "\". Open Zelvo to review the application.\n";
-    }
-  } else if (type == "application_status_update") {
-    if (me.role == "company" || me.role == "agency") {
-      lookup(stringField(body, "applicantEmail"));
-      const std::string status = stringField(body, "status").substr(0, 40);
-      const std::string companyName = me.companyName.empty() ? me.fullName : me.companyName;
-      if (recipient) {
-        subject = "応募状況の更新 / Application update: " + jobTitle;
-        text = companyName + " が「" + jobTitle + "」への応募の状況を更新しました: " + status + "\n" + companyName +
-               " updated your application for \"" + jobTitle + "\": " + status + "\n";
-      }
-    }
-  } else if (type == "job_published") {
-    if (rules::canonicalEmail(stringField(body, "companyEmail")) == me.email) {
-      recipient = me;
-      subject = "求人を公開しました / Listing published: " + jobTitle;
-      text = "「" + jobTitle + "」を公開しました。\nYour listing \"" + jobTitle + "\" is now published.\n";
-    }
-  } else {
-    return Response::error(400, "INVALID_TYPE", "Unknown notification type.");
-  }
-  bool sent = false;
-  if (recipient && !subject.empty()) sent = ctx.mail->send({recipient->email, subject, text});
-  return Response::json(200, {{"success", true}, {"sent", sent}});
-}
-
 }  // namespace
 
 void addAuthRoutes(http::Router& router, Context& ctx) {
@@ -402,7 +351,6 @@ void addAuthRoutes(http::Router& router, Context& ctx) {
   router.add("POST", "/api/auth/reset-password", bind(resetPassword));
   router.add("POST", "/api/auth/refresh", bind(refresh));
   router.add("POST", "/api/auth/logout", bind(logout));
-  router.add("POST", "/api/auth/notify-company", bind(notifyCompany));
 }
 
 }  // namespace zelvo::server

@@ -4,7 +4,11 @@
 #include <iostream>
 
 #include "accounts/auth.hpp"
+#include "applications/application_routes.hpp"
+#include "applications/notify_routes.hpp"
 #include "listings/listing_routes.hpp"
+#include "moderation/moderation_routes.hpp"
+#include "translation/translate_routes.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server {
@@ -73,6 +77,11 @@ Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
   addAuthRoutes(router_, ctx_);
   addAccountRoutes(router_, ctx_);
   addListingRoutes(router_, ctx_);
+  addApplicationRoutes(router_, ctx_);
+  addNotifyRoutes(router_, ctx_);
+  addReportRoutes(router_, ctx_);
+  addBlockRoutes(router_, ctx_);
+  addTranslateRoutes(router_, ctx_);
   addCallSocketRoutes(router_, wsRouter_, ctx_);
 }
 

@@ -2,7 +2,9 @@
 // (add a new one instead), so every database, old or new, ends at the same schema.
 #include <array>
 
+#include "applications/application_store.hpp"
 #include "listings/listing_store.hpp"
+#include "moderation/moderation_store.hpp"
 #include "store/database.hpp"
 #include "util/clock.hpp"
 
@@ -88,6 +90,8 @@ const std::vector<Migration>& migrations() {
        }},
       {2, listings::schemaStatements()},
       {3, listings::placeIndexStatements()},
+      {4, applications::schemaStatements()},
+      {5, moderation::schemaStatements()},
   };
   return all;
 }

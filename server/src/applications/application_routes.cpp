@@ -1,0 +1,193 @@
+// Applying to a job or a driving school, the lists of one's own, received and referred applications,
+// and status changes: the listing's owner moves an application along, the applicant may only withdraw.
+#include "applications/application_routes.hpp"
+
+#include "applications/application_record.hpp"
+#include "applications/application_store.hpp"
+#include "applications/route_support.hpp"
+#include "api/request_helpers.hpp"
+#include "listings/listing_store.hpp"
+#include "listings/query_params.hpp"
+#include "listings/residence.hpp"
+#include "listings/status.hpp"
+
+namespace zelvo::server {
+namespace {
+
+using accounts::Principal;
+using applications::StoredApplication;
+using http::Request;
+using http::Response;
+using json::Value;
+
+// The applicant's details are a snapshot of their profile; a photo or an attachment does not belong
+// in it, so anything this large is a client fault.
+constexpr std::size_t kMaxApplicantDataBytes = 64 * 1024;
+constexpr std::size_t kMaxScheduleBytes = 16 * 1024;
+// Enough for every application a company receives in practice; the app accepts no more either.
+constexpr int kMaxListed = 2500;
+
+bool isCompanySide(const accounts::User& u) { return u.role == "company" || u.role == "agency"; }
+
+// An optional id or name: a string, or a number for ids written as numbers; longer text is cut.
+std::optional<std::string> optionalLabel(const Value& body, std::string_view key, std::size_t maxBytes) {
+  const Value* v = body.find(key);
+  if (!v) return std::nullopt;
+  std::string text;
+  if (v->isString()) text = v->asString();
+  else if (v->isNumber()) text = json::write(*v);
+  if (text.empty()) return std::nullopt;
+  if (text.size() > maxBytes) {
+    text.resize(maxBytes);
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
+  }
+  return text;
+}
+
+Value residenceProfile(const accounts::User& u) {
+  Value profile = Value::object();
+  const auto& data = u.profileData;
+  if (data.is_object() && data.contains("residenceCountry") && data["residenceCountry"].is_string())
+    profile.set("residenceCountry", data["residenceCountry"].get<std::string>());
+  return profile;
+}
+
+Response applicationAnswer(Context& ctx, int status, const StoredApplication& app, bool withSuccess) {
+  Value body = Value::object();
+  ctx.db->run([&](store::Connection& c) { body.set("application", applications::applicationJson(c, app)); }, false);
+  if (withSuccess) body.set("success", true);
+  return applications::jsonAnswer(status, body);
+}
+
+Response apply(Context& ctx, Request& req, Principal& me) {
+  if (isCompanySide(me.user))
+    return Response::error(403, "FORBIDDEN", "Company and agency accounts cannot apply to listings.");
+  auto read = applications::readObject(req);
+  if (auto* failure = std::get_if<Response>(&read)) return *failure;
+  const Value& body = std::get<Value>(read);
+
+  const std::string type(body.str("type"));
+  if (type != "job" && type != "school")
+    return Response::error(400, "VALIDATION_ERROR", "type must be \"job\" or \"school\".");
+  const auto targetId = applications::requiredText(body, "targetId", 128);
+  if (!targetId) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
+  const Value* applicantData = body.find("applicantData");
+  if (applicantData && !applicantData->isNull() && !applicantData->isObject())
+    return Response::error(400, "VALIDATION_ERROR", "applicantData must be an object.");
+  StoredApplication app;
+  if (applicantData && applicantData->isObject()) app.applicantData = *applicantData;
+  if (json::write(app.applicantData).size() > kMaxApplicantDataBytes)
+    return Response::error(413, "PAYLOAD_TOO_LARGE", "The applicant details are too large.");
+  if (auto r = api::limit(ctx, "apply:" + me.user.id, 120, 3600)) return *r;
+
+  app.id = applications::newApplicationId();
+  app.type = type;
+  app.targetId = *targetId;
+  app.applicantId = me.user.id;
+  app.referrerId = optionalLabel(body, "referrerId", 128);
+  if (app.referrerId == me.user.id) app.referrerId.reset();  // one cannot refer oneself
+  app.branchId = optionalLabel(body, "branchId", 128);
+  app.branchName = optionalLabel(body, "branchName", 200);
+  app.createdAt = app.updatedAt = nowMs();
+
+  const auto kind = type == "job" ? listings::Kind::Job : listings::Kind::School;
+  std::optional<Response> refusal;
+  try {
+    ctx.db->transaction([&](store::Connection& c) {
+      const auto listing = listings::findListing(c, kind, app.targetId);
+      if (!listing || zelvo::listings::isDemoRecord(listing->record) || zelvo::listings::isInactiveListing(listing->record))
+        return void(refusal = Response::error(404, "NOT_FOUND", "This listing no longer exists."));
+      if (kind == listings::Kind::Job && !zelvo::listings::canApplyFromResidence(listing->record, residenceProfile(me.user)))
+        return void(refusal = Response::error(403, "JAPAN_RESIDENTS_ONLY",
+                                              "This job is only open to applicants who live in Japan."));
+      if (applications::findLiveApplication(c, me.user.id, type, app.targetId))
+        return void(refusal = Response::error(409, "ALREADY_APPLIED", "You have already applied to this listing."));
+      app.ownerId = listing->authorId;
+      applications::insertApplication(c, app);
+    });
+  } catch (const store::UniqueViolation&) {
+    // A second request for the same listing won the race.
+    return Response::error(409, "ALREADY_APPLIED", "You have already applied to this listing.");
+  }
+  if (refusal) return *refusal;
+  return applicationAnswer(ctx, 201, app, false);
+}
+
+Response list(Context& ctx, Request& req, Principal& me) {
+  const auto query = listings::parseQuery(req.query);
+  const auto flag = query.find("referred");
+  const bool referred = flag != query.end() && (flag->second == "1" || flag->second == "true");
+  const auto side = referred ? applications::Side::Referrer
+                    : isCompanySide(me.user) ? applications::Side::Owner
+                                             : applications::Side::Applicant;
+  Value items = Value::array();
+  ctx.db->run(
+      [&](store::Connection& c) {
+        for (const auto& app : applications::listApplications(c, side, me.user.id, kMaxListed)) {
+          // Someone who both applied and referred is a party to their own application.
+          const bool party = side != applications::Side::Referrer || app.applicantId == me.user.id;
+          items.push(applications::applicationJson(c, app, party ? applications::Audience::Party
+                                                                 : applications::Audience::Referrer));
+        }
+      },
+      false);
+  Value body = Value::object();
+  body.set("applications", std::move(items));
+  return applications::jsonAnswer(200, body);
+}
+
+Response change(Context& ctx, Request& req, Principal& me) {
+  auto read = applications::readObject(req);
+  if (auto* failure = std::get_if<Response>(&read)) return *failure;
+  const Value& body = std::get<Value>(read);
+
+  const Value* status = body.find("status");
+  const Value* schedule = body.find("interviewSchedule");
+  const Value* paid = body.find("shoukaiPaid");
+  if (status && !(status->isString() && applications::isKnownStatus(status->asString())))
+    return Response::error(400, "VALIDATION_ERROR", "Unknown application status.");
+  if (schedule && !schedule->isNull() && !schedule->isObject())
+    return Response::error(400, "VALIDATION_ERROR", "interviewSchedule must be an object.");
+  if (schedule && json::write(*schedule).size() > kMaxScheduleBytes)
+    return Response::error(413, "PAYLOAD_TOO_LARGE", "The interview schedule is too large.");
+  if (paid && !paid->isBool()) return Response::error(400, "VALIDATION_ERROR", "shoukaiPaid must be true or false.");
+
+  std::optional<Response> refusal;
+  StoredApplication app;
+  ctx.db->transaction([&](store::Connection& c) {
+    auto found = applications::findApplication(c, req.params["id"]);
+    if (!found) return void(refusal = Response::error(404, "NOT_FOUND", "Application not found."));
+    app = std::move(*found);
+    const bool owner = app.ownerId == me.user.id;
+    const bool applicant = app.applicantId == me.user.id;
+    if (!owner && !applicant)
+      return void(refusal = Response::error(403, "FORBIDDEN", "This application belongs to another account."));
+    if (owner) {
+      if (status && status->asString() == "withdrawn")
+        return void(refusal = Response::error(403, "FORBIDDEN", "Only the applicant can withdraw an application."));
+      // A withdrawn application is closed; the applicant may have applied again since.
+      if (status && app.status == "withdrawn")
+        return void(refusal = Response::error(409, "APPLICATION_WITHDRAWN", "The applicant has withdrawn this application."));
+    } else if ((status && status->asString() != "withdrawn") || schedule || paid) {
+      return void(refusal = Response::error(403, "FORBIDDEN", "Applicants can only withdraw their application."));
+    }
+    if (status) app.status = status->asString();
+    if (schedule) app.interviewSchedule = schedule->isObject() ? *schedule : Value();
+    if (paid) app.shoukaiPaid = paid->asBool();
+    app.updatedAt = std::max(nowMs(), app.updatedAt + 1);
+    applications::updateApplication(c, app);
+  });
+  if (refusal) return *refusal;
+  return applicationAnswer(ctx, 200, app, true);
+}
+
+}  // namespace
+
+void addApplicationRoutes(http::Router& router, Context& ctx) {
+  router.add("POST", "/api/applications", applications::signedIn(ctx, apply));
+  router.add("GET", "/api/applications", applications::signedIn(ctx, list));
+  router.add("PATCH", "/api/applications/:id", applications::signedIn(ctx, change));
+}
+
+}  // namespace zelvo::server

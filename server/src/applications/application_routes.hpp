@@ -1,0 +1,10 @@
+#pragma once
+// POST/GET /api/applications and PATCH /api/applications/:id.
+#include "app/context.hpp"
+#include "http/router.hpp"
+
+namespace zelvo::server {
+
+void addApplicationRoutes(http::Router& router, Context& ctx);
+
+}  // namespace zelvo::server

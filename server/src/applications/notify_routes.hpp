@@ -1,0 +1,10 @@
+#pragma once
+// POST /api/auth/notify-company.
+#include "app/context.hpp"
+#include "http/router.hpp"
+
+namespace zelvo::server {
+
+void addNotifyRoutes(http::Router& router, Context& ctx);
+
+}  // namespace zelvo::server

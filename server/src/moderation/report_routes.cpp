@@ -1,0 +1,54 @@
+// Reporting a listing or an account to the operators, with a reason and an optional note.
+#include "api/request_helpers.hpp"
+#include "applications/route_support.hpp"
+#include "moderation/moderation_routes.hpp"
+#include "moderation/moderation_store.hpp"
+#include "text/utf8.hpp"
+
+namespace zelvo::server {
+namespace {
+
+using http::Request;
+using http::Response;
+using json::Value;
+
+constexpr std::size_t kMaxNoteChars = 1000;
+
+Response report(Context& ctx, Request& req, accounts::Principal& me) {
+  auto read = applications::readObject(req);
+  if (auto* failure = std::get_if<Response>(&read)) return *failure;
+  const Value& body = std::get<Value>(read);
+
+  moderation::Report r;
+  r.reporterId = me.user.id;
+  r.targetType = std::string(body.str("targetType"));
+  if (!moderation::isTargetType(r.targetType))
+    return Response::error(400, "VALIDATION_ERROR", "targetType must be a listing or account type such as \"job\".");
+  const auto targetId = applications::requiredText(body, "targetId", 128);
+  if (!targetId) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
+  r.targetId = *targetId;
+  r.reason = std::string(body.str("reason"));
+  if (!moderation::isReportReason(r.reason))
+    return Response::error(400, "INVALID_REASON",
+                           "reason must be one of spam, fraud, wrong_info, offensive, illegal, other.");
+  if (const Value* note = body.find("note"); note && !note->isNull()) {
+    if (!note->isString()) return Response::error(400, "VALIDATION_ERROR", "note must be text.");
+    if (zelvo::text::codePointCount(note->asString()) > kMaxNoteChars)
+      return Response::error(400, "NOTE_TOO_LONG", "The note can be at most 1,000 characters.");
+    r.note = note->asString();
+  }
+  if (auto limited = api::limit(ctx, "report:" + me.user.id, 30, 3600)) return *limited;
+  r.createdAt = nowMs();
+  ctx.db->transaction([&](store::Connection& c) { moderation::insertReport(c, r); });
+  Value answer = Value::object();
+  answer.set("success", true);
+  return applications::jsonAnswer(201, answer);
+}
+
+}  // namespace
+
+void addReportRoutes(http::Router& router, Context& ctx) {
+  router.add("POST", "/api/reports", applications::signedIn(ctx, report));
+}
+
+}  // namespace zelvo::server

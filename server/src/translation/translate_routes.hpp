@@ -1,0 +1,10 @@
+#pragma once
+// POST /api/ai/translate-listing.
+#include "app/context.hpp"
+#include "http/router.hpp"
+
+namespace zelvo::server {
+
+void addTranslateRoutes(http::Router& router, Context& ctx);
+
+}  // namespace zelvo::server
