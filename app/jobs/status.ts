@@ -1,4 +1,5 @@
 // Which listings are shown, and with which badge: demo records, inactive listings, verification.
+import { callEngine, engineReady } from '../platform/engine';
 import { DEMO_EMAILS, DEMO_RECORD_IDS, DEMO_USER_IDS } from './config';
 import { idOf, isRecord, objectAt, str } from './fields';
 import type { RawRecord, VerificationSummary } from './types';
@@ -70,14 +71,31 @@ export function verifiedBadgeDate(listing: RawRecord): string | null {
 
 // ---- residence and ownership ---------------------------------------------------------------------------------
 
+// The residence rule is the server's own (it refuses with JAPAN_RESIDENTS_ONLY), taken from the engine.
+// Only the two fields the rule reads cross into it, so cards can ask per render without copying whole
+// listings. Before the engine has loaded the answers are neutral (nobody counts as abroad): the server
+// still checks every application.
+function residenceOf(profile: RawRecord | null | undefined): RawRecord {
+  return { residenceCountry: typeof profile?.residenceCountry === 'string' ? profile.residenceCountry : '' };
+}
+
 export function residesAbroad(profile: RawRecord | null | undefined): boolean {
-  const country = str(profile?.residenceCountry).toUpperCase();
-  return country !== '' && country !== 'JP';
+  if (!engineReady()) return false;
+  try {
+    return callEngine<boolean>('residesAbroad', residenceOf(profile));
+  } catch {
+    return false;
+  }
 }
 
 /** Jobs that are not international take applications only from people living in Japan. */
 export function canApplyFromResidence(job: RawRecord, profile: RawRecord | null | undefined): boolean {
-  return job.isInternational === true || !residesAbroad(profile);
+  if (!engineReady()) return true;
+  try {
+    return callEngine<boolean>('canApplyFromResidence', { isInternational: job?.isInternational === true }, residenceOf(profile));
+  } catch {
+    return true;
+  }
 }
 
 const GUEST_NAME = 'Mehmon';

@@ -1,6 +1,6 @@
 // Carrying a remembered intent (apply, save, share) through sign-in and profile completion, and the
 // quick-apply sheet that completes the profile on the way.
-import { canApplyFromResidence } from '../status';
+import { canApplyFromResidence, residesAbroad } from '../status';
 import type { ApplicationsCore, LicenseChoice } from './core';
 import { isDeviceOnlyListingId } from './ids';
 import { clearPendingApply, isSlimSnapshot, type PendingApply } from './pendingApply';
@@ -100,8 +100,7 @@ export class IntentResumer {
         this.promptedFor = pending.savedAt;
         const { missing } = profileCompleteness(profile);
         const needsLicense = kind === 'job' && !hasLicenseInfo(profile);
-        const abroad = typeof profile.residenceCountry === 'string' && profile.residenceCountry.trim() !== '' && profile.residenceCountry.trim().toUpperCase() !== 'JP';
-        core.setState({ sheet: { mode: 'missing_fields', target: listing, missing, needsLicense, defaultLicense: abroad ? 'foreign_gaimen' : 'futsu' } });
+        core.setState({ sheet: { mode: 'missing_fields', target: listing, missing, needsLicense, defaultLicense: residesAbroad(profile) ? 'foreign_gaimen' : 'futsu' } });
         return;
       }
       if (screen === 'profile:resume_builder') return;
