@@ -92,7 +92,7 @@ export function ActionBar(props: ActionBarProps) {
         <Phone size={14} aria-hidden="true" /> {t('feedCall', '電話する')}
       </button>
     ) : (
-      <button type="button" className="feed-button locked" data-action="call" data-locked="true" aria-disabled="true" onClick={showNotice}>
+      <button type="button" className="feed-button locked" data-action="call" data-locked="true" onClick={showNotice}>
         <Lock size={14} aria-hidden="true" /> {t('feedCall', '電話する')}
       </button>
     );

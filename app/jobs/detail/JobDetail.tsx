@@ -7,7 +7,7 @@ import { useT } from '../../i18n';
 import { hasAppliedTo, isBranchHiring, isInterviewStage, listingRewardInfo, ownApplicationFor, type Application } from '../applications';
 import { JOB_PLACEHOLDER_IMAGE } from '../config';
 import { localizeFreeText } from '../places';
-import { canApplyFromResidence, isOwnListing, isVerifiedListing, verifiedBadgeDate } from '../status';
+import { canApplyFromResidence, isOwnListing, verifiedBadgeDate } from '../status';
 import { VerifiedBadge } from '../VerifiedBadge';
 import { ActionBar } from './ActionBar';
 import { BranchPickerSheet } from './BranchPickerSheet';
@@ -155,7 +155,7 @@ export function JobDetail(props: JobDetailProps) {
           {translation?.source === 'fallback' && <p className="jd-muted" data-translation="fallback">{t('jdTranslationFallback', '用語集による簡易翻訳です。正確な内容は原文をご確認ください。')}</p>}
           <p className="jd-company-name">
             {job.company}
-            {job.verified && isVerifiedListing(job) && (
+            {job.verified && (
               <span className="jd-verified">
                 <VerifiedBadge verifiedAt={job.verifiedAt || verifiedBadgeDate(job)} /> {t('trustedPartner', '信頼できるパートナー企業')}
               </span>
