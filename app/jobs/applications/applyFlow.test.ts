@@ -107,12 +107,26 @@ describe('applyToJob', () => {
     ]);
   });
 
-  it('removes the record and says why on a definitive refusal', async () => {
-    installFakeBackend({ 'POST /api/applications': () => json(400, { error: '求人が見つかりません' }) });
+  it.each([
+    [400, { error: '求人が見つかりません' }, '求人が見つかりません'],
+    [413, {}, 'Ariza yuborishda xatolik yuz berdi'],
+    [404, { code: 'NOT_FOUND' }, 'Ariza yuborishda xatolik yuz berdi'],
+  ])('removes the record and says why on a definitive refusal (%i)', async (status, body, message) => {
+    installFakeBackend({ 'POST /api/applications': () => json(status, body) });
     const { controller, alerts } = await makeController();
     await controller.applyToJob(JOB);
     expect(controller.getState().jobApplications).toEqual([]);
-    expect(alerts).toEqual(['求人が見つかりません']);
+    expect(alerts).toEqual([message]);
+  });
+
+  it('keeps the record unchanged when a listing unknown to the server fails', async () => {
+    installFakeBackend({ 'POST /api/applications': () => json(404, { code: 'NOT_FOUND' }) });
+    const { controller, alerts } = await makeController();
+    await controller.applyToJob({ ...JOB, id: 'legacy-7' });
+    const [kept] = controller.getState().jobApplications;
+    expect(kept).toMatchObject({ jobId: 'legacy-7', status: 'submitted' });
+    expect(kept.pendingSync).toBeUndefined();
+    expect(alerts).toEqual([]);
   });
 
   it('sends a guest to sign-in and a driver with missing fields to the quick sheet, remembering the job', async () => {

@@ -99,6 +99,11 @@ export function showLocalRecord(core: ApplicationsCore, kind: ListingKind, recor
   upsertLocalApp(core.env.viewer().userId, kind, record);
 }
 
+function serverMessage(error: unknown): string {
+  const data = (error as { data?: { error?: unknown } } | null)?.data;
+  return typeof data?.error === 'string' ? data.error.trim() : '';
+}
+
 export interface SendHooks {
   /** Runs a reload of the lists (after "already applied"). */
   resync(): void;
@@ -140,7 +145,7 @@ export async function sendApplication(
         break;
       case 'refused':
         core.removeRecord(kind, local.id);
-        core.env.alert((error as Error)?.message || APPLY_REFUSED_TEXT);
+        core.env.alert(serverMessage(error) || APPLY_REFUSED_TEXT);
         break;
       case 'retry':
         core.replaceRecord(kind, local.id, { ...current, pendingSync: true });
