@@ -6,6 +6,7 @@ import { ApiError } from '../../api/errors';
 import { apiRequest } from '../../api/request';
 import { readJsonBody } from '../../api/timedFetch';
 import { t } from '../../i18n';
+import { isDevPreviewSession } from '../../session/account';
 import { mapServerApplication } from './mapServer';
 import type { Application, ListingKind, RawRecord } from './types';
 
@@ -77,6 +78,8 @@ export type ReportReason = (typeof REPORT_REASONS)[number];
 export const MAX_REPORT_NOTE = 1000;
 
 export async function reportTarget(input: { targetType: string; targetId: string; reason: ReportReason; note?: string }): Promise<{ ok: true } | { ok: false; error: string }> {
+  // A development preview has no account on the server: the report is accepted without sending it.
+  if (isDevPreviewSession()) return { ok: true };
   const fallback = t('reportFailed', '通報を送信できませんでした。時間をおいてもう一度お試しください。');
   try {
     const response = await apiRequest(ENDPOINTS.REPORTS, {
@@ -94,6 +97,7 @@ export async function reportTarget(input: { targetType: string; targetId: string
 
 /** Best effort: the local block list is the user's answer; the server copy follows when it can. */
 export async function blockTarget(targetType: string, targetId: string, reason?: string): Promise<boolean> {
+  if (isDevPreviewSession()) return false;
   try {
     const response = await apiRequest(ENDPOINTS.BLOCKS, {
       method: 'POST',
@@ -106,6 +110,7 @@ export async function blockTarget(targetType: string, targetId: string, reason?:
 }
 
 export async function unblockTarget(targetType: string, targetId: string): Promise<boolean> {
+  if (isDevPreviewSession()) return false;
   try {
     const url = `${ENDPOINTS.BLOCKS}/${encodeURIComponent(targetId)}?targetType=${encodeURIComponent(targetType)}`;
     const response = await apiRequest(url, { method: 'DELETE' });
