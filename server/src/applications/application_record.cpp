@@ -19,13 +19,25 @@ Value referrerView(const Value& applicantData) {
   return out;
 }
 
+std::optional<Value> targetOf(store::Connection& c, const StoredApplication& app, ListingCache* cache) {
+  const auto key = std::make_pair(app.type, app.targetId);
+  if (cache)
+    if (auto hit = cache->find(key); hit != cache->end()) return hit->second;
+  const auto kind = app.type == "school" ? listings::Kind::School : listings::Kind::Job;
+  auto listing = listings::findListing(c, kind, app.targetId);
+  std::optional<Value> target;
+  if (listing && !zelvo::listings::isDemoRecord(listing->record)) target = std::move(listing->record);
+  if (cache) (*cache)[key] = target;
+  return target;
+}
+
 }  // namespace
 
 bool phoneVisible(std::string_view status) {
   return status == "interview" || status == "accepted" || status == "hired" || status == "enrolled";
 }
 
-Value applicationJson(store::Connection& c, const StoredApplication& app, Audience audience) {
+Value applicationJson(store::Connection& c, const StoredApplication& app, Audience audience, ListingCache* cache) {
   Value v = Value::object();
   v.set("id", app.id);
   v.set("type", app.type);
@@ -43,14 +55,13 @@ Value applicationJson(store::Connection& c, const StoredApplication& app, Audien
   v.set("branchName", optionalText(app.branchName));
   v.set("interviewSchedule", app.interviewSchedule.isObject() ? app.interviewSchedule : Value());
 
-  const auto kind = app.type == "school" ? listings::Kind::School : listings::Kind::Job;
-  const auto listing = listings::findListing(c, kind, app.targetId);
-  if (!listing || zelvo::listings::isDemoRecord(listing->record)) {
+  const std::optional<Value> target = targetOf(c, app, cache);
+  if (!target) {
     v.set("target", Value());
     return v;
   }
-  v.set("target", listing->record);
-  const std::string_view phone = listing->record.str("phone");
+  v.set("target", *target);
+  const std::string_view phone = target->str("phone");
   if (audience == Audience::Party && phoneVisible(app.status) && !phone.empty()) v.set("targetPhone", std::string(phone));
   return v;
 }

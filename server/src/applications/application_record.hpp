@@ -1,5 +1,9 @@
 #pragma once
 // The application as the app receives it: the stored row plus the listing it targets, read now.
+#include <map>
+#include <optional>
+#include <utility>
+
 #include "applications/application_store.hpp"
 #include "json/json.hpp"
 #include "store/database.hpp"
@@ -11,9 +15,14 @@ enum class Audience {
   Referrer,  // someone who only referred the applicant: no contact details of the applicant
 };
 
+// Listings read while answering one request, by type and id (a company's applications mostly share a
+// few listings).
+using ListingCache = std::map<std::pair<std::string, std::string>, std::optional<json::Value>>;
+
 // Adds `target` (the listing, its status "deleted" once withdrawn; null when it no longer exists) and,
 // from the interview on, `targetPhone`.
-json::Value applicationJson(store::Connection& c, const StoredApplication& app, Audience audience = Audience::Party);
+json::Value applicationJson(store::Connection& c, const StoredApplication& app, Audience audience = Audience::Party,
+                            ListingCache* cache = nullptr);
 
 // The listing's phone is shared with the applicant only once an interview is arranged.
 bool phoneVisible(std::string_view status);

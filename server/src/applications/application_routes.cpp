@@ -122,13 +122,14 @@ Response list(Context& ctx, Request& req, Principal& me) {
                     : isCompanySide(me.user) ? applications::Side::Owner
                                              : applications::Side::Applicant;
   Value items = Value::array();
+  applications::ListingCache targets;
   ctx.db->run(
       [&](store::Connection& c) {
         for (const auto& app : applications::listApplications(c, side, me.user.id, kMaxListed)) {
           // Someone who both applied and referred is a party to their own application.
           const bool party = side != applications::Side::Referrer || app.applicantId == me.user.id;
-          items.push(applications::applicationJson(c, app, party ? applications::Audience::Party
-                                                                 : applications::Audience::Referrer));
+          items.push(applications::applicationJson(
+              c, app, party ? applications::Audience::Party : applications::Audience::Referrer, &targets));
         }
       },
       false);
