@@ -55,8 +55,18 @@ std::string rewritePunctuation(std::string_view text) {
 
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
-// Runs of spaces become one, and every line loses its leading and trailing spaces (line ends, "\r\n"
-// included, are kept).
+// Glossary terms are set between spaces, so a term followed by punctuation would otherwise read
+// "dormitory available . no experience"; no space is kept in front of these marks.
+bool closesPhrase(std::string_view rest) {
+  static constexpr std::string_view kMarks[] = {".", ",", "]", ")", ":", ";", "!", "?",
+                                                "。", "、", "）", "】", "！", "？", "：", "；"};
+  for (auto mark : kMarks)
+    if (rest.substr(0, mark.size()) == mark) return true;
+  return false;
+}
+
+// Runs of spaces become one, no space stays before closing punctuation, and every line loses its leading
+// and trailing spaces (line ends, "\r\n" included, are kept).
 std::string tidySpaces(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -70,12 +80,13 @@ std::string tidySpaces(std::string_view text) {
     if (cr) line.remove_suffix(1);
     bool pendingSpace = false;
     bool any = false;
-    for (char c : line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
       if (isSpace(c)) {
         pendingSpace = any;
         continue;
       }
-      if (pendingSpace) out += ' ';
+      if (pendingSpace && !closesPhrase(line.substr(i))) out += ' ';
       pendingSpace = false;
       any = true;
       out += c;
