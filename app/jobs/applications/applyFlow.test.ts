@@ -29,6 +29,22 @@ describe('applyToJob', () => {
     expect(localStorage.getItem('zelvo_shared_local_apps_v1:u1')).toBeNull();
   });
 
+  it('keeps two applications started in the same millisecond apart', async () => {
+    vi.spyOn(Date, 'now').mockReturnValue(Date.parse('2026-12-13T09:00:00Z'));
+    installFakeBackend({
+      'POST /api/applications': (call) => {
+        const targetId = (call.body as { targetId: string }).targetId;
+        return json(201, { application: serverApplication({ id: `app_${targetId}`, targetId, target: { id: targetId } }) });
+      },
+    });
+    const { controller } = await makeController();
+    await Promise.all([controller.applyToJob(JOB), controller.applyToJob({ ...JOB, id: 'job_2' })]);
+    expect(controller.getState().jobApplications.map((a) => [a.id, a.jobId]).sort()).toEqual([
+      ['app_job_1', 'job_1'],
+      ['app_job_2', 'job_2'],
+    ]);
+  });
+
   it('keeps a 503 for a retry, re-sends it at the next sync, and drops it when the retry answers 409', async () => {
     let postAnswer = () => json(503, { error: 'down' });
     let serverList: unknown[] = [];

@@ -3,9 +3,9 @@
 import { canApplyFromResidence } from '../status';
 import { notifyCompany } from './api';
 import { applicationBody } from './applicantData';
-import { chooseReferral, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
+import { chooseReferral, newLocalId, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
 import type { ApplicationsCore } from './core';
-import { idText, isDeviceOnlyListingId, LOCAL_ID_PREFIX } from './ids';
+import { idText, isDeviceOnlyListingId } from './ids';
 import { localeDateText } from './mapServer';
 import { applicantSnapshot } from './profile';
 import { hasAppliedTo } from './records';
@@ -76,7 +76,7 @@ export async function applyToJob(core: ApplicationsCore, job: RawRecord | null |
     const now = new Date(core.env.now()).toISOString();
     const userId = viewer.userId;
     const local: Application = {
-      id: `${LOCAL_ID_PREFIX}${core.env.now()}`,
+      id: newLocalId(core),
       jobId,
       boundAdId: jobId,
       boundAdType: 'job',

@@ -2,9 +2,9 @@
 // enrollment choices of the academy travel with the application, and the enrollment sheet can be opened
 // instead of applying straight away.
 import { applicationBody } from './applicantData';
-import { chooseReferral, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
+import { chooseReferral, newLocalId, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
 import type { ApplicationsCore } from './core';
-import { idText, isDeviceOnlyListingId, LOCAL_ID_PREFIX } from './ids';
+import { idText, isDeviceOnlyListingId } from './ids';
 import { localeDateText } from './mapServer';
 import { applicantSnapshot } from './profile';
 import { hasAppliedTo, listingRewardInfo } from './records';
@@ -81,7 +81,7 @@ export async function applyToSchool(
     const branchId = text(options.branchId) || null;
     const branchName = text(options.branchName) || null;
     const local: Application = {
-      id: `${LOCAL_ID_PREFIX}${core.env.now()}`,
+      id: newLocalId(core),
       schoolId,
       isSchool: true,
       boundAdId: schoolId,

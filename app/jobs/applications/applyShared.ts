@@ -8,6 +8,7 @@ import { postApplication } from './api';
 import type { ApplicationPostBody } from './api';
 import type { ApplicationsCore, LicenseChoice } from './core';
 import { classifyApplyFailure, missingItemsOf } from './failure';
+import { LOCAL_ID_PREFIX } from './ids';
 import { mergeServerRecord } from './mapServer';
 import { savePendingApply, type PendingApplyType } from './pendingApply';
 import { hasLicenseInfo, profileCompleteness } from './profile';
@@ -90,6 +91,14 @@ export function openQuickApplyIfNeeded(
   const defaultLicense: LicenseChoice = residesAbroad(profile) ? 'foreign_gaimen' : 'futsu';
   core.setState({ pending, sheet: { mode: 'missing_fields', target, missing, needsLicense, defaultLicense } });
   return true;
+}
+
+/** "local_" + the time in ms; a later millisecond when two applications start in the same one. */
+export function newLocalId(core: ApplicationsCore): string {
+  const taken = new Set([...core.list('job'), ...core.list('school')].map((a) => a.id));
+  let ms = core.env.now();
+  while (taken.has(`${LOCAL_ID_PREFIX}${ms}`)) ms += 1;
+  return `${LOCAL_ID_PREFIX}${ms}`;
 }
 
 /** Puts the new record first (dropping a retry-pending copy for the same listing) and mirrors it. */
