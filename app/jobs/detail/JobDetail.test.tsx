@@ -3,7 +3,7 @@
 // report comes back after sign-in.
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { initI18n } from '../../i18n';
+import { changeLanguage, initI18n } from '../../i18n';
 import { normalizeJobListing } from '../normalize';
 import { loadTestEngine } from '../testEngine';
 import type { Application } from '../applications';
@@ -20,9 +20,10 @@ beforeEach(() => {
   localStorage.clear();
   sessionStorage.clear();
 });
-afterEach(() => {
+afterEach(async () => {
   cleanup();
   vi.useRealTimers();
+  await changeLanguage('ja', false);
 });
 
 function job(raw: RawRecord = {}): JobListing {
@@ -134,6 +135,28 @@ describe('a job hired per site', () => {
   it('marks the site the driver applied to', () => {
     show({ job: job({ hiringScope: 'branch', branches }), applications: [app({ branchId: 'b1', branchName: '江東営業所' })] });
     expect(screen.getByText('✓ 応募先：江東営業所')).toBeTruthy();
+  });
+});
+
+describe('translate toggle', () => {
+  it('fetches once, then flips between translation and original; a new language starts over', async () => {
+    await act(() => changeLanguage('en', false));
+    const translate = vi.fn(async () => ({ title: 'Heavy truck driver', salary: '¥300,000 / month', source: 'fallback', lang: 'en' }));
+    show({ translate: translate as unknown as JobDetailProps['translate'] });
+    const title = () => document.querySelector('.jd-title')!.textContent;
+    const button = () => document.querySelector<HTMLButtonElement>('[data-action="translate"]')!;
+    expect(title()).toBe('大型ドライバー');
+    await act(async () => fireEvent.click(button()));
+    expect(title()).toBe('Heavy truck driver');
+    expect(screen.getByText('¥300,000 / month')).toBeTruthy();
+    await act(async () => fireEvent.click(button()));
+    expect(title()).toBe('大型ドライバー');
+    await act(async () => fireEvent.click(button()));
+    expect(title()).toBe('Heavy truck driver');
+    expect(translate).toHaveBeenCalledTimes(1);
+    await act(() => changeLanguage('ru', false));
+    expect(title()).toBe('大型ドライバー');
+    expect(button().textContent).toBe('🌐 Перевести на русский');
   });
 });
 

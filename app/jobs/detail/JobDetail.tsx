@@ -4,7 +4,7 @@
 import { useState } from 'react';
 import { ArrowLeft, Bookmark, BookmarkCheck, MapPin, Users } from 'lucide-react';
 import { useT } from '../../i18n';
-import { hasAppliedTo, isBranchHiring, isInterviewStage, listingRewardInfo, ownApplicationFor, type Application } from '../applications';
+import { hasAppliedTo, isBranchHiring, isInterviewStage, isSaved, listingRewardInfo, ownApplicationFor, type Application } from '../applications';
 import { JOB_PLACEHOLDER_IMAGE } from '../config';
 import { localizeFreeText } from '../places';
 import { canApplyFromResidence, isOwnListing, verifiedBadgeDate } from '../status';
@@ -49,12 +49,6 @@ function initials(name: string): string {
   return words.length === 1 ? [...words[0]].slice(0, 2).join('') : words.slice(0, 2).map((w) => [...w][0]).join('');
 }
 
-function savedIds(profile: RawRecord | null): Set<string> {
-  const saved = profile?.savedItems;
-  const jobs = saved && typeof saved === 'object' ? (saved as { jobs?: unknown }).jobs : undefined;
-  return new Set(Array.isArray(jobs) ? jobs.map((j) => idText(j && typeof j === 'object' ? (j as RawRecord).id : j)).filter(Boolean) : []);
-}
-
 function localized(text: string, lang: string): string {
   if (!text || lang === 'ja') return text;
   try {
@@ -80,7 +74,7 @@ export function JobDetail(props: JobDetailProps) {
   const residenceBlocked = userRole === 'driver' && !canApplyFromResidence(job, profileData);
   const reward = listingRewardInfo(job);
   const call = callRule(job, ownApp, interviewStage);
-  const saved = savedIds(profileData).has(job.id);
+  const saved = isSaved(profileData ?? {}, job.id, 'jobs');
   const branchName = appliedBranch(ownApp, job.branches);
 
   const title = translation?.title || t(`job_${job.id}_title`, job.title);
@@ -123,7 +117,11 @@ export function JobDetail(props: JobDetailProps) {
       <div className="jd-scroll">
         <div className="jd-photo">
           <img src={job.image || JOB_PLACEHOLDER_IMAGE} alt=""
-            onError={(e) => { if (!e.currentTarget.src.endsWith(JOB_PLACEHOLDER_IMAGE)) e.currentTarget.src = JOB_PLACEHOLDER_IMAGE; }} />
+            onError={(e) => {
+              // The listing's photo failed: the placeholder; the placeholder failed too: an empty frame, not a broken image.
+              if (!e.currentTarget.src.endsWith(JOB_PLACEHOLDER_IMAGE)) e.currentTarget.src = JOB_PLACEHOLDER_IMAGE;
+              else e.currentTarget.style.visibility = 'hidden';
+            }} />
           {job.type && <span className="job-type-badge">{t(`jobType_${job.type}`, job.type)}</span>}
         </div>
 

@@ -10,6 +10,7 @@ import { JobDetail } from '../../jobs/detail/JobDetail';
 import { getJobFeed, PUBLISHED_JOBS_KEY } from '../../jobs/jobFeed';
 import { normalizeJobListing } from '../../jobs/normalize';
 import { isInactiveListing } from '../../jobs/status';
+import { isDevPreviewSession } from '../../session';
 import { readPublished } from '../../jobs/visibleList';
 import type { JobListing } from '../../jobs/types';
 import { useShell } from '../ShellContext';
@@ -101,6 +102,7 @@ export default function JobDetailScreen({ job: selected, onClose }: { job: Selec
         onPitchCandidateToJob={() => shell.setProfileActivePage('agency_pitches')}
         onRequireAuthForCall={(job) => void apps.applyToJob(job)}
         onRequireAuth={() => shell.onRequireAuth()}
+        preview={isDevPreviewSession()}
       />
     );
   } else {
