@@ -4,6 +4,7 @@ import { initI18n } from '../i18n';
 import { installPreloadErrorHandler } from './chunkRecovery';
 import { applyDarkMode, readDarkMode } from './settings';
 import { AuthProvider } from '../session';
+import { ViewAsBanner } from '../session/screens/ViewAsBanner';
 import { startUpdateTimers } from '../platform/updater';
 import { loadEngine } from '../platform/engine';
 import { ShellRoot } from './ShellRoot';
@@ -31,6 +32,7 @@ function loadHandwritingFont(): void {
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
     <AuthProvider>
+      <ViewAsBanner />
       <ShellRoot />
     </AuthProvider>
   </StrictMode>,

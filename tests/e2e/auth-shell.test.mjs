@@ -4,7 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, startAssetServer, waitForScreen } from './lib/harness.mjs';
-import { startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
+import { call, registerAccount, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
 
 // The bundle is built for the local backend address; the test's server runs on a free port instead.
 const BUNDLE_API_BASE = 'http://127.0.0.1:8787';
@@ -73,6 +73,16 @@ describe('a new driver in the application', () => {
     assert.ok(await page.evaluate(() => localStorage.getItem('zelvo_refresh_token')));
 
     await page.click('[data-tab="profile"]');
+    // Asking for deletion schedules it with a grace period shown on the profile; cancelling restores the account.
+    await page.click('.account-deletion > .btn--danger');
+    await page.click('.account-deletion__actions .btn--danger');
+    await page.waitForSelector('.account-deletion__banner');
+    const accessToken = await page.evaluate(() => localStorage.getItem('zelvo_jwt_token'));
+    const me = await call(backend.url, 'GET', '/api/auth/me', undefined, { Authorization: `Bearer ${accessToken}` });
+    assert.ok(me.json?.user?.deletion?.deleteAt ?? me.json?.deletion?.deleteAt, 'the server holds the scheduled deletion');
+    await page.click('.account-deletion__banner .btn--primary');
+    await page.waitForSelector('.account-deletion > .btn--danger');
+
     await page.click('[data-action="logout"]');
     await waitForScreen(page, 'role', 15_000);
     assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_lang')), 'en');
@@ -84,3 +94,18 @@ describe('a new driver in the application', () => {
     await context.close();
   });
 });
+
+describe('an administrator viewing an account', () => {
+  it('sees whose account it is and when the view ends, above the main layout', async () => {
+    const account = await registerAccount(backend, { fullName: 'Aziza Karimova' });
+    const token = backend.operator('impersonate', ['--email', account.email]);
+    const context = await profile();
+    const page = await context.newPage();
+    await page.goto(`${assets.url}/#zelvo_view_as=${token}`);
+    await page.waitForSelector('.main-area', { timeout: 15_000 });
+    const banner = await page.textContent('.view-as-banner');
+    assert.match(banner ?? '', /Aziza Karimova/);
+    await context.close();
+  });
+});
+

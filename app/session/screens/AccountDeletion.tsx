@@ -7,6 +7,7 @@ import { useAuth } from '../AuthProvider';
 import { localeFor } from '../../i18n';
 import { Message } from './Field';
 import { useAuthText, type AuthTextKey } from './useAuthText';
+import './auth.css';
 
 const REASONS: [string, AuthTextKey][] = [
   ['found_job', 'deleteReasonFoundJob'],

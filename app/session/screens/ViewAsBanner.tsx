@@ -3,6 +3,7 @@ import { useEffect, useState } from 'react';
 import { useAuth } from '../AuthProvider';
 import { endImpersonation, getImpersonationExpiryMs, isImpersonating } from '../impersonation';
 import { useAuthText } from './useAuthText';
+import './auth.css';
 
 function reloadPath(): void {
   window.location.replace(`${window.location.pathname}${window.location.search}`);

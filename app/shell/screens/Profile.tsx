@@ -9,6 +9,7 @@ import { SUB_PAGE_TITLES } from '../features';
 import { resolveSubPage, SUB_PAGES } from '../subPages';
 import { displayName } from '../guestProfile';
 import { readSoundSettings, storeSoundSettings, type SoundSettings } from '../settings';
+import { AccountDeletionSection } from '../../session/screens/AccountDeletion';
 
 const ROLE_LABEL = {
   driver: { key: 'roleDriver', def: 'ドライバー' },
@@ -125,6 +126,7 @@ export default function Profile() {
         </li>
       </ul>
 
+      {role !== 'guest' && <AccountDeletionSection />}
       {role !== 'guest' && (
         <button type="button" className="btn btn--danger profile__logout" data-action="logout" onClick={() => shell.logout()}>
           <LogOut size={18} aria-hidden="true" /> {t('logoutBtn', 'ログアウト')}
