@@ -442,9 +442,9 @@ export function ShellRoot() {
 
   return (
     <ShellContext.Provider value={api}>
-      <ApplicationsProvider navigation={applicationsNavigation}>
-        <TopErrorBoundary lang={lang}>{screen}</TopErrorBoundary>
-      </ApplicationsProvider>
+      <TopErrorBoundary lang={lang}>
+        <ApplicationsProvider navigation={applicationsNavigation}>{screen}</ApplicationsProvider>
+      </TopErrorBoundary>
     </ShellContext.Provider>
   );
 }
