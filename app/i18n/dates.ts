@@ -107,6 +107,21 @@ const ERAS: Era[] = [
 // Only these three are used for full dates; older dates keep the Western year.
 const DATE_ERAS = ERAS.slice(0, 3);
 
+const ERA_ALIASES: Record<string, string> = { れいわ: '令和', R: '令和', へいせい: '平成', H: '平成', しょうわ: '昭和', S: '昭和' };
+const ERA_DATE = /^(令和|平成|昭和|れいわ|へいせい|しょうわ|[RHS])\s*(元|\d{1,2})\s*(?:年|[./-])\s*(\d{1,2})\s*(?:月|[./-])\s*(\d{1,2})\s*日?$/i;
+
+/** "平成2年3月4日", "H2.3.4", "令和元年5月1日" as a Western calendar date; null for other texts. */
+export function parseEraDate(value: unknown): CalendarDate | null {
+  if (typeof value !== 'string') return null;
+  const m = ERA_DATE.exec(value.normalize('NFKC').trim());
+  if (!m) return null;
+  const name = ERA_ALIASES[m[1]] ?? ERA_ALIASES[m[1].toUpperCase()] ?? m[1];
+  const era = DATE_ERAS.find((e) => e.name === name);
+  const eraYear = m[2] === '元' ? 1 : Number(m[2]);
+  if (!era || eraYear < 1) return null;
+  return parseCalendarDate({ year: era.start.year + eraYear - 1, month: Number(m[3]), day: Number(m[4]) });
+}
+
 function eraYearText(year: number, era: Era): string {
   const n = year - era.start.year + 1;
   return n === 1 ? '元' : String(n);

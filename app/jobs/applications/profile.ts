@@ -1,6 +1,6 @@
 // What an application carries about the applicant, and what the quick-apply sheet asks for before an
 // application can be sent.
-import { isAcceptableBirthDate, parseCalendarDate, todayInTokyo, type CalendarDate } from '../../i18n/dates';
+import { isAcceptableBirthDate, parseCalendarDate, parseEraDate, todayInTokyo, type CalendarDate } from '../../i18n/dates';
 import { PROFILE_FIELDS } from '../../session/profileFields';
 import type { RawRecord } from './types';
 
@@ -58,20 +58,6 @@ export function hasLicenseInfo(profile: RawRecord | null | undefined): boolean {
   const p = profile ?? {};
   const nonEmptyText = (v: unknown) => typeof v === 'string' && v.trim() !== '';
   return (Array.isArray(p.driverLicenses) && p.driverLicenses.length > 0) || nonEmptyText(p.licenseType) || nonEmptyText(p.foreignLicenseNumber) || nonEmptyText(p.licenseOrigin);
-}
-
-const ERA_STARTS: Record<string, number> = { 令和: 2019, れいわ: 2019, R: 2019, 平成: 1989, へいせい: 1989, H: 1989, 昭和: 1926, しょうわ: 1926, S: 1926 };
-const ERA_DATE = /^(令和|平成|昭和|れいわ|へいせい|しょうわ|[RHS])\s*(元|\d{1,2})\s*(?:年|[./-])\s*(\d{1,2})\s*(?:月|[./-])\s*(\d{1,2})\s*日?$/i;
-
-/** "平成2年3月4日", "H2.3.4", "令和元年5月1日" as a Western calendar date; null for other texts. */
-export function parseEraDate(value: unknown): CalendarDate | null {
-  if (typeof value !== 'string') return null;
-  const m = ERA_DATE.exec(value.normalize('NFKC').trim());
-  if (!m) return null;
-  const start = ERA_STARTS[m[1]] ?? ERA_STARTS[m[1].toUpperCase()];
-  const eraYear = m[2] === '元' ? 1 : Number(m[2]);
-  if (!start || eraYear < 1) return null;
-  return parseCalendarDate({ year: start + eraYear - 1, month: Number(m[3]), day: Number(m[4]) });
 }
 
 /** A birth date in Western or era form, not in the future, giving an age of 16 to 100 today (Tokyo). */
