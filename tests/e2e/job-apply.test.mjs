@@ -143,9 +143,12 @@ describe('applying from the job detail', () => {
     // Back in the app the remembered apply resumes: only what the profile lacks is asked for.
     await page.waitForSelector('[data-sheet="quick-apply"]', { timeout: 20_000 });
     assert.equal(await page.$('[data-sheet="quick-apply"] input[name="fullName"]'), null, 'the name is known from sign-up');
-    for (const [name, value] of [['address', '1-2-3 Toyosu, Koto-ku, Tokyo'], ['education', 'Tashkent School No. 5']]) {
-      if (await page.$(`[data-sheet="quick-apply"] input[name="${name}"]`)) await page.fill(`[data-sheet="quick-apply"] input[name="${name}"]`, value);
-    }
+    const asked = await page.$$eval('[data-sheet="quick-apply"] input', (inputs) => inputs.map((i) => i.name));
+    assert.ok(asked.length > 0, 'the sheet asks for what sign-up did not collect');
+    await page.click('button:has-text("Save and apply now")');
+    await page.waitForSelector('[data-sheet="quick-apply"] >> text=Please fill in all the required fields shown.');
+    const answers = { birthDate: '1991-09-02', phone: '080-2222-3333', address: '1-2-3 Toyosu, Koto-ku, Tokyo', education: 'Tashkent School No. 5' };
+    for (const name of asked) await page.fill(`[data-sheet="quick-apply"] input[name="${name}"]`, answers[name] ?? 'x');
     if (await page.$('[data-license="oogata"]')) await page.click('[data-license="oogata"]');
     await page.click('button:has-text("Save and apply now")');
     await page.waitForSelector('[data-sheet="quick-apply"]', { state: 'detached' });
