@@ -1,7 +1,7 @@
 // The job detail overlay of the shell: finds the full listing for the selected id (the feed, this
 // device's published jobs, else one read from the server), shows it with the shared apply flow, and
 // says so plainly when the listing no longer exists.
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import { ArrowLeft } from 'lucide-react';
 import { useT } from '../../i18n';
 import { fetchJob } from '../../jobs/api';
@@ -72,6 +72,16 @@ export default function JobDetailScreen({ job: selected, onClose }: { job: Selec
   const [attempt, setAttempt] = useState(0);
   const lookup = useListing(selected, attempt);
   const role = shell.userRole ?? 'guest';
+  const overlayRef = useRef<HTMLDivElement>(null);
+
+  // Keyboard and screen-reader users land in the detail, and go back where they were when it closes.
+  useEffect(() => {
+    const before = document.activeElement as HTMLElement | null;
+    overlayRef.current?.focus();
+    return () => {
+      if (before && document.contains(before)) before.focus();
+    };
+  }, []);
 
   // Escape closes the detail unless a sheet above it takes the key first.
   useEffect(() => {
@@ -133,7 +143,8 @@ export default function JobDetailScreen({ job: selected, onClose }: { job: Selec
   }
 
   return (
-    <div className="job-detail-overlay" data-overlay="jobDetail" data-job-id={String(selected.id)} role="dialog" aria-modal="true" aria-label={lookup.state === 'found' ? lookup.job.title : t('jdLoading', '求人を読み込んでいます…')}>
+    <div ref={overlayRef} tabIndex={-1} className="job-detail-overlay" data-overlay="jobDetail" data-job-id={String(selected.id)} role="dialog" aria-modal="true" aria-label={lookup.state === 'found' ? lookup.job.title : t('jdLoading', '求人を読み込んでいます…')}
+      onClick={(e) => { if (e.target === e.currentTarget) onClose(); }}>
       {body}
     </div>
   );
