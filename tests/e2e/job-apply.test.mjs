@@ -149,7 +149,8 @@ describe('applying from the job detail', () => {
     await page.waitForSelector('[data-sheet="quick-apply"] >> text=Please fill in all the required fields shown.');
     const answers = { birthDate: '1991-09-02', phone: '080-2222-3333', address: '1-2-3 Toyosu, Koto-ku, Tokyo', education: 'Tashkent School No. 5' };
     for (const name of asked) await page.fill(`[data-sheet="quick-apply"] input[name="${name}"]`, answers[name] ?? 'x');
-    if (await page.$('[data-license="oogata"]')) await page.click('[data-license="oogata"]');
+    // Sign-up records no driving licence, and a job needs one: the licence chips are part of the sheet.
+    await page.click('[data-license="oogata"]');
     await page.click('button:has-text("Save and apply now")');
     await page.waitForSelector('[data-sheet="quick-apply"]', { state: 'detached' });
 
