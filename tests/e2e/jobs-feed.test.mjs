@@ -35,7 +35,20 @@ async function openFeed(lang = 'ja') {
   const page = await context.newPage();
   await page.goto(`${app.url}/?lang=${lang}`);
   await page.waitForSelector('article[data-job-id]', { timeout: 30_000 });
+  await settled(page);
   return { page, context };
+}
+
+/** Waits until the feed has stopped loading and its cards stop changing (the first paint may be partial). */
+async function settled(page) {
+  await page.waitForFunction(() => window.__zelvo?.feed?.getState().status !== 'loading', undefined, { timeout: 30_000 });
+  let last = -1;
+  for (let i = 0; i < 50; i += 1) {
+    const now = await page.$$eval('article[data-job-id]', (cards) => cards.length);
+    if (now === last) return;
+    last = now;
+    await page.waitForTimeout(250);
+  }
 }
 
 const shownIds = (page) => page.$$eval('article[data-job-id]', (cards) => cards.map((c) => c.getAttribute('data-job-id')));
@@ -92,10 +105,14 @@ describe('jobs tab against the real backend', () => {
 
   it('blocking a company hides all its jobs at once and unblocking brings them back', async () => {
     const { page, context } = await openFeed('ja');
-    const before = (await shownIds(page)).length;
+    const before = await shownIds(page);
+    const sakura = before.filter((id) => id.startsWith('sample-job-tokyo'));
+    assert.equal(sakura.length, 2);
     await page.evaluate(() => window.__zelvo.blockTarget('company', 'sample-co-sakura'));
     await page.waitForFunction(() => !document.querySelector('[data-job-id^="sample-job-tokyo"]'));
-    assert.equal((await shownIds(page)).length, before - 2);
+    // The list shows a page at a time, so later jobs may move up into the freed places; every other job stays.
+    const after = await shownIds(page);
+    for (const id of before.filter((i) => !sakura.includes(i))) assert.ok(after.includes(id), id);
     await page.evaluate(() => window.__zelvo.unblockTarget('company', 'sample-co-sakura'));
     await page.waitForSelector('[data-job-id="sample-job-tokyo-route"]');
     await context.close();
