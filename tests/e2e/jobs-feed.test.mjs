@@ -39,6 +39,14 @@ async function openFeed(lang = 'ja') {
   return { page, context };
 }
 
+/** Opens every page of the list, so what a filter or block removes is in view. */
+async function showAll(page) {
+  for (let i = 0; i < 20 && (await page.$('.feed-more')); i += 1) {
+    await page.click('.feed-more');
+    await settled(page);
+  }
+}
+
 /** Waits until the feed has stopped loading and its cards stop changing (the first paint may be partial). */
 async function settled(page) {
   await page.waitForFunction(() => window.__zelvo?.feed?.getState().status !== 'loading', undefined, { timeout: 30_000 });
@@ -105,14 +113,13 @@ describe('jobs tab against the real backend', () => {
 
   it('blocking a company hides all its jobs at once and unblocking brings them back', async () => {
     const { page, context } = await openFeed('ja');
+    await showAll(page);
     const before = await shownIds(page);
     const sakura = before.filter((id) => id.startsWith('sample-job-tokyo'));
     assert.equal(sakura.length, 2);
     await page.evaluate(() => window.__zelvo.blockTarget('company', 'sample-co-sakura'));
     await page.waitForFunction(() => !document.querySelector('[data-job-id^="sample-job-tokyo"]'));
-    // The list shows a page at a time, so later jobs may move up into the freed places; every other job stays.
-    const after = await shownIds(page);
-    for (const id of before.filter((i) => !sakura.includes(i))) assert.ok(after.includes(id), id);
+    assert.deepEqual(await shownIds(page), before.filter((id) => !sakura.includes(id)));
     await page.evaluate(() => window.__zelvo.unblockTarget('company', 'sample-co-sakura'));
     await page.waitForSelector('[data-job-id="sample-job-tokyo-route"]');
     await context.close();
