@@ -154,6 +154,9 @@ describe('loginUser', () => {
   });
 
   it('saves the account that was signed in before and stores the new session', async () => {
+    // Both accounts are saved within one millisecond: the one signed in last still comes first.
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(5_000_000);
     localStorage.setItem('zelvo_clean_slate_v1', MARKER);
     storeSession('u1');
     localStorage.setItem('zelvo_session_id_v1', 's-old');

@@ -370,7 +370,8 @@ export function upsertSavedAccount(user: UserRecord | null | undefined, options:
   if (biometricEnabled) entry.biometricEnabled = true;
   if (biometricEnabled && credentialId) entry.biometricCredentialId = credentialId;
   if (index >= 0) list.splice(index, 1);
-  list.push(entry);
+  // In front before the (stable) sort: an account saved in the same millisecond as another is the newer one.
+  list.unshift(entry);
   list.sort((a, b) => (Number(b.lastUsedAt) || 0) - (Number(a.lastUsedAt) || 0));
   writeSavedAccounts(list);
   return entry;
