@@ -15,7 +15,7 @@ add_custom_command(
   ${ZELVO_PLACES_VALIDATE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND ${ZELVO_NODE} ${CMAKE_CURRENT_LIST_DIR}/embed_data.mjs ${CMAKE_CURRENT_LIST_DIR}/data ${ZELVO_PLACES_GENERATED}
-  DEPENDS ${ZELVO_PLACES_DATA_FILES} ${CMAKE_CURRENT_LIST_DIR}/embed_data.mjs ${ZELVO_PLACES_VALIDATOR}
+  DEPENDS ${ZELVO_PLACES_DATA_FILES} ${CMAKE_CURRENT_LIST_DIR}/embed_data.mjs ${CMAKE_CURRENT_LIST_DIR}/../embed/cpp_string.mjs ${ZELVO_PLACES_VALIDATOR}
   COMMENT "Validating and embedding place data tables"
   VERBATIM)
 add_custom_target(zelvo_places_data DEPENDS ${ZELVO_PLACES_GENERATED})

@@ -3,23 +3,13 @@
 // Usage: node embed_data.mjs <data dir> <output .cpp>
 import { readFileSync, writeFileSync, existsSync, readdirSync } from 'node:fs';
 import { join, basename } from 'node:path';
+import { cppString } from '../embed/cpp_string.mjs';
 
 const [dataDir, outFile] = process.argv.slice(2);
 if (!dataDir || !outFile) {
   console.error('usage: node embed_data.mjs <data dir> <output .cpp>');
   process.exit(2);
 }
-
-const cppString = (s) => {
-  let out = '"';
-  for (const byte of Buffer.from(s, 'utf8')) {
-    if (byte === 0x22) out += '\\"';
-    else if (byte === 0x5c) out += '\\\\';
-    else if (byte >= 0x20 && byte < 0x7f && byte !== 0x3f) out += String.fromCharCode(byte);
-    else out += '\\' + byte.toString(8).padStart(3, '0');
-  }
-  return out + '"';
-};
 
 const files = existsSync(dataDir) ? readdirSync(dataDir).filter((f) => f.endsWith('.tsv')).sort() : [];
 let body = '';

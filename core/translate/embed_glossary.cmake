@@ -16,7 +16,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND ${ZELVO_NODE} ${CMAKE_CURRENT_LIST_DIR}/embed_glossary.mjs ${CMAKE_CURRENT_LIST_DIR}/data/glossary.tsv
           ${ZELVO_GLOSSARY_GENERATED}
-  DEPENDS ${ZELVO_GLOSSARY_TABLE} ${CMAKE_CURRENT_LIST_DIR}/embed_glossary.mjs ${ZELVO_GLOSSARY_VALIDATOR}
+  DEPENDS ${ZELVO_GLOSSARY_TABLE} ${CMAKE_CURRENT_LIST_DIR}/embed_glossary.mjs ${CMAKE_CURRENT_LIST_DIR}/../embed/cpp_string.mjs ${ZELVO_GLOSSARY_VALIDATOR}
   COMMENT "Validating and embedding the glossary table"
   VERBATIM)
 add_custom_target(zelvo_glossary_data DEPENDS ${ZELVO_GLOSSARY_GENERATED})

@@ -4,6 +4,7 @@
 // Columns are found by their header names; a missing file gives an empty glossary, a table without one
 // of the seven language columns stops the build.
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { cppString } from '../embed/cpp_string.mjs';
 
 const [tableFile, outFile] = process.argv.slice(2);
 if (!tableFile || !outFile) {
@@ -12,17 +13,6 @@ if (!tableFile || !outFile) {
 }
 
 const languages = ['ja', 'uz', 'en', 'ru', 'zh', 'vi', 'ne'];
-
-const cppString = (s) => {
-  let out = '"';
-  for (const byte of Buffer.from(s, 'utf8')) {
-    if (byte === 0x22) out += '\\"';
-    else if (byte === 0x5c) out += '\\\\';
-    else if (byte >= 0x20 && byte < 0x7f && byte !== 0x3f) out += String.fromCharCode(byte);
-    else out += '\\' + byte.toString(8).padStart(3, '0');
-  }
-  return out + '"';
-};
 
 let rows = [];
 if (existsSync(tableFile)) {

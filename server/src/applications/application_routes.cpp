@@ -4,7 +4,7 @@
 
 #include "applications/application_record.hpp"
 #include "applications/application_store.hpp"
-#include "applications/route_support.hpp"
+#include "api/json_routes.hpp"
 #include "api/request_helpers.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/query_params.hpp"
@@ -57,20 +57,20 @@ Response applicationAnswer(Context& ctx, int status, const StoredApplication& ap
   Value body = Value::object();
   ctx.db->run([&](store::Connection& c) { body.set("application", applications::applicationJson(c, app)); }, false);
   if (withSuccess) body.set("success", true);
-  return applications::jsonAnswer(status, body);
+  return api::jsonAnswer(status, body);
 }
 
 Response apply(Context& ctx, Request& req, Principal& me) {
   if (isCompanySide(me.user))
     return Response::error(403, "FORBIDDEN", "Company and agency accounts cannot apply to listings.");
-  auto read = applications::readObject(req);
+  auto read = api::readObject(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
   const Value& body = std::get<Value>(read);
 
   const std::string type(body.str("type"));
   if (type != "job" && type != "school")
     return Response::error(400, "VALIDATION_ERROR", "type must be \"job\" or \"school\".");
-  const auto targetId = applications::requiredText(body, "targetId", 128);
+  const auto targetId = api::requiredText(body, "targetId", 128);
   if (!targetId) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
   const Value* applicantData = body.find("applicantData");
   if (applicantData && !applicantData->isNull() && !applicantData->isObject())
@@ -135,11 +135,11 @@ Response list(Context& ctx, Request& req, Principal& me) {
       false);
   Value body = Value::object();
   body.set("applications", std::move(items));
-  return applications::jsonAnswer(200, body);
+  return api::jsonAnswer(200, body);
 }
 
 Response change(Context& ctx, Request& req, Principal& me) {
-  auto read = applications::readObject(req);
+  auto read = api::readObject(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
   const Value& body = std::get<Value>(read);
 
@@ -186,9 +186,9 @@ Response change(Context& ctx, Request& req, Principal& me) {
 }  // namespace
 
 void addApplicationRoutes(http::Router& router, Context& ctx) {
-  router.add("POST", "/api/applications", applications::signedIn(ctx, apply));
-  router.add("GET", "/api/applications", applications::signedIn(ctx, list));
-  router.add("PATCH", "/api/applications/:id", applications::signedIn(ctx, change));
+  router.add("POST", "/api/applications", api::signedIn(ctx, apply));
+  router.add("GET", "/api/applications", api::signedIn(ctx, list));
+  router.add("PATCH", "/api/applications/:id", api::signedIn(ctx, change));
 }
 
 }  // namespace zelvo::server

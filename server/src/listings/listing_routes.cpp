@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "accounts/auth.hpp"
+#include "api/json_routes.hpp"
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/page_cache.hpp"
@@ -23,15 +24,6 @@ using http::Request;
 using http::Response;
 using listings::Kind;
 namespace rules = zelvo::listings;
-
-Response jsonText(int status, const json::Value& body) {
-  Response r;
-  r.status = status;
-  r.body = json::write(body);
-  r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-  r.headers.emplace_back("Cache-Control", "no-store");
-  return r;
-}
 
 const char* itemWord(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
 
@@ -141,7 +133,7 @@ Response getOne(Context& ctx, Request& req, Kind kind) {
   }
   json::Value body = json::Value::object();
   body.set(itemWord(kind), std::move(found->record));
-  return jsonText(200, body);
+  return api::jsonAnswer(200, body);
 }
 
 std::optional<Response> refuseAuthor(const accounts::User& u, Kind kind) {
@@ -167,7 +159,7 @@ json::Value validate(Kind kind, const json::Value& payload, const std::string& i
 
 Response invalid(json::Value verdict) {
   verdict.set("code", "VALIDATION_ERROR");
-  return jsonText(400, verdict);
+  return api::jsonAnswer(400, verdict);
 }
 
 Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
@@ -194,7 +186,7 @@ Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
   json::Value body = json::Value::object();
   body.set("success", true);
   body.set(itemWord(kind), std::move(listing.record));
-  return jsonText(201, body);
+  return api::jsonAnswer(201, body);
 }
 
 // PUT merges the body into the stored listing; DELETE withdraws it (kept as a tombstone so devices that
@@ -240,18 +232,7 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
   json::Value body = json::Value::object();
   body.set("success", true);
   body.set(itemWord(kind), std::move(saved));
-  return jsonText(200, body);
-}
-
-template <typename F>
-http::Handler authed(Context& ctx, F f) {
-  return [&ctx, f](Request& req) -> Response {
-    auto who = accounts::authenticate(ctx, req);
-    if (auto* failure = std::get_if<Response>(&who)) return *failure;
-    auto& me = std::get<Principal>(who);
-    if (auto blocked = accounts::accountBlocked(me.user, nowMs())) return *blocked;
-    return f(ctx, req, me);
-  };
+  return api::jsonAnswer(200, body);
 }
 
 }  // namespace
@@ -261,11 +242,11 @@ void addListingRoutes(http::Router& router, Context& ctx) {
     const std::string base = kind == Kind::Job ? "/api/jobs" : "/api/schools";
     router.add("GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); });
     router.add("GET", base + "/:id", [&ctx, kind](Request& req) { return getOne(ctx, req, kind); });
-    router.add("POST", base, authed(ctx, [kind](Context& c, Request& r, Principal& p) { return create(c, r, p, kind); }));
+    router.add("POST", base, api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return create(c, r, p, kind); }));
     router.add("PUT", base + "/:id",
-               authed(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, false); }));
+               api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, false); }));
     router.add("DELETE", base + "/:id",
-               authed(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, true); }));
+               api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, true); }));
   }
   listings::rebuildPlaceIndex(*ctx.db);
   // Local runs start with a living feed (see seed.hpp).

@@ -1,5 +1,5 @@
 // The caller's own block list: listings and accounts they no longer want to see or hear from.
-#include "applications/route_support.hpp"
+#include "api/json_routes.hpp"
 #include "listings/query_params.hpp"
 #include "moderation/moderation_routes.hpp"
 #include "moderation/moderation_store.hpp"
@@ -22,7 +22,7 @@ Value blockJson(const moderation::Block& b) {
 }
 
 Response block(Context& ctx, Request& req, accounts::Principal& me) {
-  auto read = applications::readObject(req);
+  auto read = api::readObject(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
   const Value& body = std::get<Value>(read);
 
@@ -31,7 +31,7 @@ Response block(Context& ctx, Request& req, accounts::Principal& me) {
   b.targetType = body.str("targetType").empty() ? "any" : std::string(body.str("targetType"));
   if (!moderation::isTargetType(b.targetType))
     return Response::error(400, "VALIDATION_ERROR", "targetType must be a listing or account type such as \"job\".");
-  const auto targetId = applications::requiredText(body, "targetId", 128);
+  const auto targetId = api::requiredText(body, "targetId", 128);
   if (!targetId) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
   b.targetId = *targetId;
   b.reason = body.str("reason").empty() ? "user_block" : std::string(body.str("reason"));
@@ -49,7 +49,7 @@ Response block(Context& ctx, Request& req, accounts::Principal& me) {
   Value answer = Value::object();
   answer.set("success", true);
   answer.set("id", b.id);
-  return applications::jsonAnswer(201, answer);
+  return api::jsonAnswer(201, answer);
 }
 
 Response unblock(Context& ctx, Request& req, accounts::Principal& me) {
@@ -63,7 +63,7 @@ Response unblock(Context& ctx, Request& req, accounts::Principal& me) {
   ctx.db->transaction([&](store::Connection& c) { moderation::removeBlock(c, me.user.id, targetType, targetId); });
   Value answer = Value::object();
   answer.set("success", true);
-  return applications::jsonAnswer(200, answer);
+  return api::jsonAnswer(200, answer);
 }
 
 Response list(Context& ctx, Request&, accounts::Principal& me) {
@@ -73,15 +73,15 @@ Response list(Context& ctx, Request&, accounts::Principal& me) {
   }, false);
   Value answer = Value::object();
   answer.set("blocks", std::move(items));
-  return applications::jsonAnswer(200, answer);
+  return api::jsonAnswer(200, answer);
 }
 
 }  // namespace
 
 void addBlockRoutes(http::Router& router, Context& ctx) {
-  router.add("POST", "/api/blocks", applications::signedIn(ctx, block));
-  router.add("GET", "/api/blocks", applications::signedIn(ctx, list));
-  router.add("DELETE", "/api/blocks/:targetId", applications::signedIn(ctx, unblock));
+  router.add("POST", "/api/blocks", api::signedIn(ctx, block));
+  router.add("GET", "/api/blocks", api::signedIn(ctx, list));
+  router.add("DELETE", "/api/blocks/:targetId", api::signedIn(ctx, unblock));
 }
 
 }  // namespace zelvo::server

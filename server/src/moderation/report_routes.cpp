@@ -1,6 +1,6 @@
 // Reporting a listing or an account to the operators, with a reason and an optional note.
 #include "api/request_helpers.hpp"
-#include "applications/route_support.hpp"
+#include "api/json_routes.hpp"
 #include "moderation/moderation_routes.hpp"
 #include "moderation/moderation_store.hpp"
 #include "text/utf8.hpp"
@@ -15,7 +15,7 @@ using json::Value;
 constexpr std::size_t kMaxNoteChars = 1000;
 
 Response report(Context& ctx, Request& req, accounts::Principal& me) {
-  auto read = applications::readObject(req);
+  auto read = api::readObject(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
   const Value& body = std::get<Value>(read);
 
@@ -24,7 +24,7 @@ Response report(Context& ctx, Request& req, accounts::Principal& me) {
   r.targetType = std::string(body.str("targetType"));
   if (!moderation::isTargetType(r.targetType))
     return Response::error(400, "VALIDATION_ERROR", "targetType must be a listing or account type such as \"job\".");
-  const auto targetId = applications::requiredText(body, "targetId", 128);
+  const auto targetId = api::requiredText(body, "targetId", 128);
   if (!targetId) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
   r.targetId = *targetId;
   r.reason = std::string(body.str("reason"));
@@ -42,13 +42,13 @@ Response report(Context& ctx, Request& req, accounts::Principal& me) {
   ctx.db->transaction([&](store::Connection& c) { moderation::insertReport(c, r); });
   Value answer = Value::object();
   answer.set("success", true);
-  return applications::jsonAnswer(201, answer);
+  return api::jsonAnswer(201, answer);
 }
 
 }  // namespace
 
 void addReportRoutes(http::Router& router, Context& ctx) {
-  router.add("POST", "/api/reports", applications::signedIn(ctx, report));
+  router.add("POST", "/api/reports", api::signedIn(ctx, report));
 }
 
 }  // namespace zelvo::server

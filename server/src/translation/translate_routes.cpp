@@ -3,7 +3,7 @@
 // back to offline) and says so in `source`.
 #include "translation/translate_routes.hpp"
 
-#include "applications/route_support.hpp"
+#include "api/json_routes.hpp"
 #include "translate/fallback.hpp"
 
 namespace zelvo::server {
@@ -27,7 +27,7 @@ const Value* firstText(const Value& body, std::initializer_list<std::string_view
 
 Response translateListing(Context&, Request& req, accounts::Principal&) {
   if (req.body.size() > kMaxBodyBytes) return Response::error(413, "PAYLOAD_TOO_LARGE", "The listing is too large to translate.");
-  auto read = applications::readObject(req);
+  auto read = api::readObject(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
   const Value& body = std::get<Value>(read);
 
@@ -53,13 +53,13 @@ Response translateListing(Context&, Request& req, accounts::Principal&) {
   Value answer = Value::object();
   answer.set("translated", std::move(translated));
   answer.set("source", lang ? "glossary" : "original");
-  return applications::jsonAnswer(200, answer);
+  return api::jsonAnswer(200, answer);
 }
 
 }  // namespace
 
 void addTranslateRoutes(http::Router& router, Context& ctx) {
-  router.add("POST", "/api/ai/translate-listing", applications::signedIn(ctx, translateListing));
+  router.add("POST", "/api/ai/translate-listing", api::signedIn(ctx, translateListing));
 }
 
 }  // namespace zelvo::server

@@ -1,6 +1,6 @@
 #pragma once
-// What the application, report, block and translation routes share: the signed-in caller (suspended
-// accounts refused), bodies read as engine JSON objects, and answers written from engine JSON.
+// What the routes written over the engine's JSON share: the signed-in caller (suspended accounts refused),
+// bodies read as JSON objects, and answers written from JSON.
 #include <optional>
 #include <variant>
 
@@ -11,7 +11,7 @@
 #include "json/json.hpp"
 #include "util/clock.hpp"
 
-namespace zelvo::server::applications {
+namespace zelvo::server::api {
 
 inline http::Response jsonAnswer(int status, const json::Value& body) {
   http::Response r;
@@ -55,4 +55,4 @@ inline std::optional<std::string> requiredText(const json::Value& body, std::str
   return std::string(s);
 }
 
-}  // namespace zelvo::server::applications
+}  // namespace zelvo::server::api
