@@ -7,6 +7,7 @@ import { localizeFreeText } from './places';
 import { telLink } from './phoneUtils';
 import { canApplyFromResidence, isOwnListing, isVerifiedListing, residesAbroad, verifiedBadgeDate } from './status';
 import { VerifiedBadge } from './VerifiedBadge';
+import { ForeignersTag } from './ForeignersTag';
 import type { JobListing, RawRecord } from './types';
 
 const VALUE_KEYS: Record<string, string> = {
@@ -73,13 +74,7 @@ export function JobCard({ job, role, profile, applications, onOpen, onApply, onS
               {isCompany && !job.maxAgencyFeeYen && job.maxAgencyFeePercent ? ` · ${t('feedFeeCapPercent', '上限 {{percent}}%', { percent: job.maxAgencyFeePercent })}` : ''}
             </span>
           ) : null}
-          {job.isInternational ? (
-            <span className="job-tag intl">{t('feedInternational', '海外から応募可')}</span>
-          ) : /visa_renew/.test(job.foreigners) ? (
-            <span className="job-tag">{t('feedVisaRenewal', 'ビザ更新サポート')}</span>
-          ) : job.foreigners && !/none/.test(job.foreigners) ? (
-            <span className="job-tag">{t('feedForeignersWelcome', '外国人歓迎')}</span>
-          ) : null}
+          <ForeignersTag job={job} />
           {residentsTag && (
             <span className="job-tag residents" title={t('feedResidentsOnlyHint', '日本在住者限定の求人')}>{t('feedResidentsOnly', '日本在住者のみ')}</span>
           )}

@@ -1,4 +1,5 @@
 // Which listings are shown, and with which badge: demo records, inactive listings, verification.
+import { GUEST_NAME } from '../shell/guestProfile';
 import { callEngine, engineReady } from '../platform/engine';
 import { DEMO_EMAILS, DEMO_RECORD_IDS, DEMO_USER_IDS } from './config';
 import { idOf, isRecord, objectAt, str } from './fields';
@@ -97,8 +98,6 @@ export function canApplyFromResidence(job: RawRecord, profile: RawRecord | null 
     return true;
   }
 }
-
-const GUEST_NAME = 'Mehmon';
 
 function ids(record: RawRecord, keys: string[]): string[] {
   return keys.map((k) => idOf(record[k])).filter(Boolean);

@@ -3,13 +3,10 @@
 import { canApplyFromResidence } from '../status';
 import { notifyCompany } from './api';
 import { applicationBody } from './applicantData';
-import { chooseReferral, newLocalId, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
+import { chooseReferral, newLocalApplication, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
 import type { ApplicationsCore } from './core';
 import { idText, isDeviceOnlyListingId } from './ids';
-import { localeDateText } from './mapServer';
-import { applicantSnapshot } from './profile';
-import { hasAppliedTo } from './records';
-import { listingRewardInfo } from './records';
+import { hasAppliedTo, listingRewardInfo } from './records';
 import type { Application, RawRecord } from './types';
 
 export interface ApplyJobOptions {
@@ -72,32 +69,14 @@ export async function applyToJob(core: ApplicationsCore, job: RawRecord | null |
     const referral = await chooseReferral(core, job);
     if (!referral || !core.isCurrent(generation)) return;
 
-    const reward = listingRewardInfo(job);
-    const now = new Date(core.env.now()).toISOString();
-    const userId = viewer.userId;
     const local: Application = {
-      id: newLocalId(core),
+      ...newLocalApplication(core, {
+        kind: 'job', targetId: jobId, reward: listingRewardInfo(job), referral, userId: viewer.userId, profile, logo: text(job.logo),
+        branchId: branch.branchId, branchName: branch.branchName,
+      }),
       jobId,
-      boundAdId: jobId,
-      boundAdType: 'job',
-      ownerId: reward.companyId || null,
-      applicantId: userId,
       company: text(job.company) || text(job.companyName),
       title: text(job.title),
-      logo: text(job.logo),
-      status: 'submitted',
-      appliedAt: now,
-      appliedDate: localeDateText(now),
-      updatedAt: now,
-      hasShoukai: reward.hasReward,
-      shoukaiAmount: reward.amount || null,
-      shoukaiId: referral.referrerId,
-      referralToken: referral.token,
-      shoukaiPaid: false,
-      paid: false,
-      branchId: branch.branchId,
-      branchName: branch.branchName,
-      applicantInfo: { ...applicantSnapshot(profile), userId },
     };
     showLocalRecord(core, 'job', local, jobId);
     if (opts.redirectToApplications) core.env.navigation().showApplications();

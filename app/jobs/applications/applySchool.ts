@@ -2,11 +2,9 @@
 // enrollment choices of the academy travel with the application, and the enrollment sheet can be opened
 // instead of applying straight away.
 import { applicationBody } from './applicantData';
-import { chooseReferral, newLocalId, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
+import { chooseReferral, newLocalApplication, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
 import type { ApplicationsCore } from './core';
 import { idText, isDeviceOnlyListingId } from './ids';
-import { localeDateText } from './mapServer';
-import { applicantSnapshot } from './profile';
 import { hasAppliedTo, listingRewardInfo } from './records';
 import type { Application, RawRecord } from './types';
 
@@ -74,38 +72,21 @@ export async function applyToSchool(
     if (!referral || !core.isCurrent(generation)) return;
 
     const { openSheetOnly: _o, redirectToApplications: _r, profileOverride: _q, ...enrollmentMeta } = options;
-    const reward = listingRewardInfo({ ...school, isSchool: true });
     const name = text(school.name) || text(school.schoolName);
     const title = courseTitle(school, options);
-    const now = new Date(core.env.now()).toISOString();
     const branchId = text(options.branchId) || null;
     const branchName = text(options.branchName) || null;
     const local: Application = {
-      id: newLocalId(core),
+      ...newLocalApplication(core, {
+        kind: 'school', targetId: schoolId, reward: listingRewardInfo({ ...school, isSchool: true }), referral, userId: viewer.userId, profile,
+        logo: text(school.logo), branchId, branchName,
+      }),
       schoolId,
       isSchool: true,
-      boundAdId: schoolId,
-      boundAdType: 'school',
-      ownerId: reward.companyId || null,
-      applicantId: viewer.userId,
       company: name,
       schoolName: name,
       title,
-      logo: text(school.logo),
-      status: 'submitted',
-      appliedAt: now,
-      appliedDate: localeDateText(now),
-      updatedAt: now,
-      hasShoukai: reward.hasReward,
-      shoukaiAmount: reward.amount || null,
-      shoukaiId: referral.referrerId,
-      referralToken: referral.token,
-      shoukaiPaid: false,
-      paid: false,
-      branchId,
-      branchName,
       enrollmentMeta,
-      applicantInfo: { ...applicantSnapshot(profile), userId: viewer.userId },
     };
     showLocalRecord(core, 'school', local, schoolId);
     if (redirect) core.env.navigation().showApplications();

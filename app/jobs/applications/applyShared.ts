@@ -9,10 +9,10 @@ import type { ApplicationPostBody } from './api';
 import type { ApplicationsCore, LicenseChoice } from './core';
 import { classifyApplyFailure, missingItemsOf } from './failure';
 import { LOCAL_ID_PREFIX } from './ids';
-import { mergeServerRecord } from './mapServer';
+import { localeDateText, mergeServerRecord } from './mapServer';
 import { savePendingApply, type PendingApplyType } from './pendingApply';
-import { hasLicenseInfo, profileCompleteness } from './profile';
-import { listingRewardInfo } from './records';
+import { applicantSnapshot, hasLicenseInfo, profileCompleteness } from './profile';
+import { listingRewardInfo, type ListingRewardInfo } from './records';
 import { normalizeReferrerId, parseReferralCode, referralForListing, REFERRER_ID_KEY } from './referral';
 import { upsertLocalApp } from './storage';
 import type { Application, ListingKind, RawRecord } from './types';
@@ -99,6 +99,44 @@ export function newLocalId(core: ApplicationsCore): string {
   let ms = core.env.now();
   while (taken.has(`${LOCAL_ID_PREFIX}${ms}`)) ms += 1;
   return `${LOCAL_ID_PREFIX}${ms}`;
+}
+
+export interface LocalApplicationParts {
+  kind: ListingKind;
+  targetId: string;
+  reward: ListingRewardInfo;
+  referral: ReferralChoice;
+  userId: string | null;
+  profile: RawRecord;
+  logo: string;
+  branchId: string | null;
+  branchName: string | null;
+}
+
+/** What every new optimistic application starts with; each kind adds its own target and name fields. */
+export function newLocalApplication(core: ApplicationsCore, parts: LocalApplicationParts): Application {
+  const now = new Date(core.env.now()).toISOString();
+  return {
+    id: newLocalId(core),
+    boundAdId: parts.targetId,
+    boundAdType: parts.kind,
+    ownerId: parts.reward.companyId || null,
+    applicantId: parts.userId,
+    logo: parts.logo,
+    status: 'submitted',
+    appliedAt: now,
+    appliedDate: localeDateText(now),
+    updatedAt: now,
+    hasShoukai: parts.reward.hasReward,
+    shoukaiAmount: parts.reward.amount || null,
+    shoukaiId: parts.referral.referrerId,
+    referralToken: parts.referral.token,
+    shoukaiPaid: false,
+    paid: false,
+    branchId: parts.branchId,
+    branchName: parts.branchName,
+    applicantInfo: { ...applicantSnapshot(parts.profile), userId: parts.userId },
+  };
 }
 
 /** Puts the new record first (dropping a retry-pending copy for the same listing) and mirrors it. */

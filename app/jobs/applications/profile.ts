@@ -1,10 +1,10 @@
 // What an application carries about the applicant, and what the quick-apply sheet asks for before an
 // application can be sent.
+import { GUEST_NAME } from '../../shell/guestProfile';
 import { isAcceptableBirthDate, parseCalendarDate, parseEraDate, todayInTokyo, type CalendarDate } from '../../i18n/dates';
 import { PROFILE_FIELDS } from '../../session/profileFields';
 import type { RawRecord } from './types';
 
-const GUEST_NAME = 'Mehmon';
 
 // Images, private documents, company internals and consents stay on the device: companies see an
 // application, not the whole account.

@@ -1,6 +1,7 @@
 // Device copies of applications: the per-user store entries with the full lists (stripped of personal
 // data), and the small "local apps" lists of records that exist only on this device until the server
 // has them. Every access is guarded; unreadable lists read as empty.
+import { GUEST_NAME } from '../../shell/guestProfile';
 import { readUserDraft, writeUserDraft } from '../../session/drafts';
 import { isImpersonating, isEndedImpersonationTab } from '../../session/impersonation';
 import { local } from '../../session/storage';
@@ -14,7 +15,6 @@ export const STORE_SECTION = { job: 'applications', school: 'school_applications
 export const MAX_LOCAL_PENDING = 100;
 export const MAX_STORED_APPLICATIONS = 2500;
 const MAX_INLINE_IMAGE = 4096;
-const GUEST_NAME = 'Mehmon';
 
 /** Only real accounts get per-user keys: not guests, not the guest placeholder name. */
 export function isStorableUserId(userId: unknown): userId is string {

@@ -9,6 +9,7 @@ import { JOB_PLACEHOLDER_IMAGE } from '../config';
 import { localizeFreeText } from '../places';
 import { canApplyFromResidence, isOwnListing, verifiedBadgeDate } from '../status';
 import { VerifiedBadge } from '../VerifiedBadge';
+import { ForeignersTag } from '../ForeignersTag';
 import { ActionBar } from './ActionBar';
 import { BranchPickerSheet } from './BranchPickerSheet';
 import { BranchSection } from './BranchSection';
@@ -129,13 +130,7 @@ export function JobDetail(props: JobDetailProps) {
           <div className="jd-company-row">
             {job.logo ? <img className="jd-logo" src={job.logo} alt="" /> : <span className="jd-logo initials" aria-hidden="true">{initials(job.company)}</span>}
             <div className="job-tags">
-              {job.isInternational ? (
-                <span className="job-tag intl">{t('feedInternational', '海外から応募可')}</span>
-              ) : /visa_renew/.test(job.foreigners) ? (
-                <span className="job-tag">{t('feedVisaRenewal', 'ビザ更新サポート')}</span>
-              ) : job.foreigners && !/none/.test(job.foreigners) ? (
-                <span className="job-tag">{t('feedForeignersWelcome', '外国人歓迎')}</span>
-              ) : null}
+              <ForeignersTag job={job} />
             </div>
           </div>
           {!job.isInternational && (

@@ -14,6 +14,20 @@ function safe(fn: () => string, fallback: string): string {
   }
 }
 
+/** Label and value pairs as a definition list. */
+function FactList({ rows }: { rows: [string, string][] }) {
+  return (
+    <dl>
+      {rows.map(([label, value]) => (
+        <div key={label} className="jd-fact">
+          <dt>{label}</dt>
+          <dd>{value}</dd>
+        </div>
+      ))}
+    </dl>
+  );
+}
+
 export function JobFacts({ job, translation }: { job: JobListing; translation: ListingTranslation | null }) {
   const { t, lang } = useT();
   const code = (value: string) => (value ? t(codeValueKey(value), value) : t('notProvided', '未入力'));
@@ -57,26 +71,12 @@ export function JobFacts({ job, translation }: { job: JobListing; translation: L
     <>
       <section className="jd-card jd-facts" aria-label={t('jdFactsTitle', '募集要項')}>
         <h3>{t('jdFactsTitle', '募集要項')}</h3>
-        <dl>
-          {facts.map(([label, value]) => (
-            <div key={label} className="jd-fact">
-              <dt>{label}</dt>
-              <dd>{value}</dd>
-            </div>
-          ))}
-        </dl>
+        <FactList rows={facts} />
       </section>
       {disclosures.length > 0 && (
         <section className="jd-card jd-disclosures" data-section="disclosures">
           <h3>{t('jdDisclosuresTitle', '就業条件・変更の範囲の明示')}</h3>
-          <dl>
-            {disclosures.map(([label, value]) => (
-              <div key={label} className="jd-fact">
-                <dt>{label}</dt>
-                <dd>{value}</dd>
-              </div>
-            ))}
-          </dl>
+          <FactList rows={disclosures} />
         </section>
       )}
       {job.isInternational && (

@@ -3,6 +3,7 @@
 import { useEffect, useState } from 'react';
 import { useT } from '../../i18n';
 import { AppSheet } from '../../shell/AppSheet';
+import { GUEST_NAME } from '../../shell/guestProfile';
 import type { RawRecord } from '../types';
 
 export const QUICK_FIELDS = ['fullName', 'birthDate', 'phone', 'address', 'education'] as const;
@@ -44,7 +45,7 @@ function initialValues(profile: RawRecord | null): Record<QuickField, string> {
   const p = profile ?? {};
   const name = text(p.fullName);
   return {
-    fullName: name === 'Mehmon' ? '' : name,
+    fullName: name === GUEST_NAME ? '' : name,
     birthDate: text(p.birthDate),
     phone: text(p.phone) || text(p.companyPhone),
     address: text(p.address) || text(p.prefecture),
