@@ -5,6 +5,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './lib/harness.mjs';
 import { call, login, mailCount, registerAccount, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
+import { registerDriverInApp } from './lib/signup.mjs';
 import { freePort, startAuthApp } from './lib/devPage.mjs';
 
 let backend;
@@ -69,21 +70,7 @@ describe('registration and staying signed in', () => {
     const page = await openApp(context);
     const email = uniqueEmail('newdriver');
 
-    await page.click('[data-role="driver"]');
-    await page.click('text=No account yet? Register');
-    await page.fill('input[name="fullName"]', 'Aziz Karimov');
-    await page.fill('input[name="birthDate"]', '1994-05-17');
-    await page.fill('input[name="phone"]', '090-1234-5678');
-    await page.fill('input[name="postalCode"]', '1000001');
-    await page.fill('input[name="email"]', email);
-    await page.click('text=Send code');
-    await page.waitForSelector('text=We sent a verification code to your email!');
-    await page.fill('input[name="otp"]', await waitForCode(backend.outbox, email));
-    await page.click('button:has-text("Verify")');
-    await page.waitForSelector('text=Your email address has been verified!');
-    await page.fill('input[name="new-password"]', 'Correct horse 42');
-    await page.check('input[name="consentTerms"]');
-    await page.click('button[type="submit"]:has-text("Create account")');
+    await registerDriverInApp(page, backend.outbox, { email, fullName: 'Aziz Karimov', birthDate: '1994-05-17', phone: '090-1234-5678', postalCode: '1000001' });
 
     await page.waitForSelector('[data-screen="main"]');
     assert.equal(await page.textContent('[data-user-email]'), email);

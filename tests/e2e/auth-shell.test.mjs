@@ -4,7 +4,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser, startAssetServer, waitForScreen } from './lib/harness.mjs';
-import { call, registerAccount, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
+import { call, registerAccount, startBackend, uniqueEmail } from './lib/server.mjs';
+import { registerDriverInApp } from './lib/signup.mjs';
 
 // The bundle is built for the local backend address; the test's server runs on a free port instead.
 const BUNDLE_API_BASE = 'http://127.0.0.1:8787';
@@ -49,20 +50,7 @@ describe('a new driver in the application', () => {
     await page.goto(`${assets.url}/`);
     await waitForScreen(page, 'role', 15_000);
 
-    await page.click('[data-role="driver"]');
-    await page.click('text=No account yet? Register');
-    await page.fill('input[name="fullName"]', 'Dilshod Rakhimov');
-    await page.fill('input[name="birthDate"]', '1991-09-02');
-    await page.fill('input[name="phone"]', '080-2222-3333');
-    await page.fill('input[name="postalCode"]', '4600002');
-    await page.fill('input[name="email"]', email);
-    await page.click('text=Send code');
-    await page.fill('input[name="otp"]', await waitForCode(backend.outbox, email));
-    await page.click('button:has-text("Verify")');
-    await page.waitForSelector('text=Your email address has been verified!');
-    await page.fill('input[name="new-password"]', 'Correct horse 42');
-    await page.check('input[name="consentTerms"]');
-    await page.click('button[type="submit"]:has-text("Create account")');
+    await registerDriverInApp(page, backend.outbox, { email, fullName: 'Dilshod Rakhimov', birthDate: '1991-09-02', phone: '080-2222-3333', postalCode: '4600002' });
 
     await page.waitForSelector('.main-area', { timeout: 15_000 });
     const stored = await page.evaluate(() => JSON.parse(localStorage.getItem('zelvo_auth_user') ?? 'null'));

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { launchBrowser } from './lib/harness.mjs';
 import { freePort, startDevPage } from './lib/devPage.mjs';
 import { birthDateYearsAgo, call, login, startBackend, uniqueEmail, waitForCode } from './lib/server.mjs';
+import { registerDriverInApp } from './lib/signup.mjs';
 
 let backend;
 let app;
@@ -125,20 +126,7 @@ describe('applying from the job detail', () => {
     await page.click('[data-action="apply"]');
 
     const email = uniqueEmail('guestapply');
-    await page.click('[data-role="driver"]');
-    await page.click('text=No account yet? Register');
-    await page.fill('input[name="fullName"]', 'Dilshod Rakhimov');
-    await page.fill('input[name="birthDate"]', '1991-09-02');
-    await page.fill('input[name="phone"]', '080-2222-3333');
-    await page.fill('input[name="postalCode"]', '1350061');
-    await page.fill('input[name="email"]', email);
-    await page.click('text=Send code');
-    await page.fill('input[name="otp"]', await waitForCode(backend.outbox, email));
-    await page.click('button:has-text("Verify")');
-    await page.waitForSelector('text=Your email address has been verified!');
-    await page.fill('input[name="new-password"]', 'Correct horse 42');
-    await page.check('input[name="consentTerms"]');
-    await page.click('button[type="submit"]:has-text("Create account")');
+    await registerDriverInApp(page, backend.outbox, { email, fullName: 'Dilshod Rakhimov', birthDate: '1991-09-02', phone: '080-2222-3333', postalCode: '1350061' });
 
     // Back in the app the remembered apply resumes: only what the profile lacks is asked for.
     await page.waitForSelector('[data-sheet="quick-apply"]', { timeout: 20_000 });
