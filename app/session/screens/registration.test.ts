@@ -76,8 +76,10 @@ describe('registration payload', () => {
       fullName: 'Taro',
       verificationToken: 'vt',
       consents: { terms: true, privacy: true, labor: true, visa: false, marketing: false, version: '2026.1' },
-      profileData: { visaStatus: 'overseas_applicant', nationalityCode: 'UZ', nationality: 'Uzbekistan', isEmailVerified: true, education: '高校卒業' },
+      profileData: { visaStatus: 'overseas_applicant', nationalityCode: 'UZ', nationality: 'Uzbekistan', isEmailVerified: true },
     });
+    // Education is asked for before the first application; nothing the user did not enter is made up.
+    expect((payload.profileData as Record<string, unknown>).education).toBeUndefined();
     expect((payload.profileData as Record<string, unknown>).postalCode).toBeUndefined();
   });
 

@@ -60,7 +60,6 @@ export function buildRegistrationPayload(form: RegistrationForm, ctx: PayloadCon
       addressHistory: [],
       educationHistory: [],
       address: form.address.trim(),
-      education: '高校卒業',
     };
     if (form.nationalityCode) {
       profileData.nationalityCode = form.nationalityCode;
