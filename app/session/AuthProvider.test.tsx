@@ -9,6 +9,11 @@ function Who() {
   return <p data-testid="who">{isLoading ? 'loading' : `${user?.id ?? 'nobody'}:${userRole ?? 'none'}`}</p>;
 }
 
+function Notice() {
+  const { sessionExpiredNotice } = useAuth();
+  return <p data-testid="notice">{sessionExpiredNotice ? 'expired' : 'none'}</p>;
+}
+
 function storeSession(access: string) {
   localStorage.setItem('zelvo_jwt_token', access);
   localStorage.setItem('zelvo_refresh_token', 'r1');
@@ -48,17 +53,25 @@ describe('AuthProvider', () => {
     await waitFor(() => expect(screen.getByTestId('who').textContent).toBe('u1:company'));
   });
 
-  it('signs out at mount when the session is dead, and keeps it when the server is unreachable', async () => {
+  it('signs out at mount when the session is dead and says so, and keeps it when the server is unreachable', async () => {
     storeSession(makeJwt(-60));
-    installFakeBackend({ '/api/auth/refresh': () => json(401, { code: 'REFRESH_EXPIRED' }), '/api/auth/logout': () => json(200, {}) });
+    installFakeBackend({ '/api/auth/refresh': () => json(401, { code: 'REFRESH_REVOKED' }), '/api/auth/logout': () => json(200, {}) });
+    const expired = vi.fn();
+    window.addEventListener('zelvo:session-expired', expired);
     render(
       <AuthProvider>
         <Who />
+        <Notice />
       </AuthProvider>,
     );
     await waitFor(() => expect(screen.getByTestId('who').textContent).toBe('nobody:none'));
     expect(localStorage.getItem('zelvo_refresh_token')).toBeNull();
+    await waitFor(() => expect(screen.getByTestId('notice').textContent).toBe('expired'));
+    expect(sessionStorage.getItem('zelvo_session_expired_notice_v1')).toBe('1');
+    expect(expired).toHaveBeenCalledTimes(1);
+    window.removeEventListener('zelvo:session-expired', expired);
     cleanup();
+    sessionStorage.clear();
 
     storeSession(makeJwt(-60));
     installFakeBackend({ '/api/auth/refresh': () => Promise.reject(new TypeError('offline')) });
@@ -69,6 +82,7 @@ describe('AuthProvider', () => {
       </AuthProvider>,
     );
     await waitFor(() => expect(screen.getByTestId('who').textContent).toBe('u1:company'));
+    expect(sessionStorage.getItem('zelvo_session_expired_notice_v1')).toBeNull();
   });
 
   it('clears the user when another tab signs out', async () => {

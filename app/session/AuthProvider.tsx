@@ -4,7 +4,7 @@
 import { createContext, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { fetchCurrentUser } from './currentUser';
 import { updateCurrentUser } from './account';
-import { SESSION_EXPIRED_EVENT, SESSION_EXPIRED_NOTICE_KEY } from './events';
+import { dispatchSessionExpired, SESSION_EXPIRED_EVENT, SESSION_EXPIRED_NOTICE_KEY } from './events';
 import { getImpersonationExpiryMs, isEndedImpersonationTab, isImpersonating } from './impersonation';
 import { logoutUser, revokeAndForgetSavedAccount, signOutKeepSaved } from './logout';
 import { ensureFreshAccessToken } from './refresh';
@@ -92,10 +92,13 @@ export function AuthProvider({ children }: { children: ReactNode }) {
     }
   }, []);
 
+  // A session the server refused to renew (revoked, expired, banned) ended without the user asking: they
+  // must be told, at start-up as much as while the app runs, rather than find themselves signed out.
   const signOutDeadSession = useCallback(async () => {
     await logoutUser();
     clearUser();
     reloadSavedAccounts();
+    dispatchSessionExpired();
   }, [clearUser, reloadSavedAccounts]);
 
   const refreshUser = useCallback(async () => {

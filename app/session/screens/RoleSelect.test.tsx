@@ -5,6 +5,8 @@ import { AuthProvider } from '../AuthProvider';
 import { savePendingSignup, upsertSavedAccount } from '../tokenStore';
 import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../testing/fakes';
 import RoleSelect from './RoleSelect';
+import { emptyRegistrationForm } from './registrationRules';
+import { saveSignupDraft } from './signupDraft';
 
 // One page for the whole file: the screens read the session from storage, which every test resets.
 async function renderRoleScreen(onAuthenticated = vi.fn()) {
@@ -72,6 +74,28 @@ describe('RoleSelect', () => {
     fireEvent.click(screen.getByLabelText('Dismiss session expired notice'));
     expect(screen.queryByText('Your session expired. Please sign in again.')).toBeNull();
     expect(sessionStorage.getItem('zelvo_session_expired_notice_v1')).toBeNull();
+  });
+
+  it('opens on the roles after an earlier visit to the form that sent no code, and fills that form in again quietly', async () => {
+    installFakeBackend({ '/api/auth/check-email': () => json(200, { exists: false }) });
+    saveSignupDraft({ role: 'driver' }, { ...emptyRegistrationForm('early@example.com'), fullName: 'Bobur' });
+    await renderRoleScreen();
+    expect(await screen.findByText('Driver')).toBeTruthy();
+    expect(screen.queryByText('Registration resumed. Enter your 6-digit email verification code.')).toBeNull();
+
+    fireEvent.click(screen.getByText('Driver'));
+    fireEvent.click(await screen.findByText('No account yet? Register'));
+    expect(((await screen.findByLabelText('Full name')) as HTMLInputElement).value).toBe('Bobur');
+    expect(screen.queryByText('Registration resumed. Enter your 6-digit email verification code.')).toBeNull();
+  });
+
+  it('resumes with the form as it was left when the code went to the same address', async () => {
+    installFakeBackend({});
+    savePendingSignup({ email: 'new@example.com', selectedRole: 'driver', fullName: 'Aziz' });
+    saveSignupDraft({ role: 'driver' }, { ...emptyRegistrationForm('New@example.com'), fullName: 'Aziz Karimov', phone: '090-1111-2222' });
+    await renderRoleScreen();
+    expect(await screen.findByText('Registration resumed. Enter your 6-digit email verification code.')).toBeTruthy();
+    expect((screen.getByLabelText('Full name') as HTMLInputElement).value).toBe('Aziz Karimov');
   });
 
   it('resumes an interrupted registration and can start over', async () => {

@@ -33,11 +33,16 @@ interface Resume {
   form: Partial<RegistrationForm>;
 }
 
+/**
+ * A registration is interrupted only once its e-mail code went out (the pending signup records each send):
+ * merely opening the form earlier must not bring the role screen back to it. The form as it was left in this
+ * tab is preferred when it belongs to the same address; otherwise the pending signup's own fields serve.
+ */
 function findResume(): Resume | null {
-  const draft = loadSignupDraft();
-  if (draft) return { choice: draft.choice, form: draft.form };
   const pending = loadPendingSignup();
   if (!pending) return null;
+  const draft = loadSignupDraft();
+  if (draft && String(draft.form.email ?? '').trim().toLowerCase() === pending.email) return { choice: draft.choice, form: draft.form };
   const { role, companyType } = normalizeRole(pending.selectedRole, pending.companyType);
   const choice: RoleChoice = { role: role === 'guest' ? 'driver' : role, companyType };
   const text = (v: unknown) => (typeof v === 'string' ? v : '');
@@ -56,6 +61,13 @@ function findResume(): Resume | null {
       phone: text(pending.phone),
     },
   };
+}
+
+/** What was typed into the form of this role earlier in this tab, without any code sent: filled in again quietly. */
+function earlierForm(choice: RoleChoice, email: string): Partial<RegistrationForm> {
+  const draft = loadSignupDraft();
+  if (!draft || draft.choice.role !== choice.role || (draft.choice.companyType ?? '') !== (choice.companyType ?? '')) return { email };
+  return { ...draft.form, email: email || draft.form.email };
 }
 
 export default function RoleSelect({ initialStep = 'role', onEnterGuestMode, onAuthenticated }: RoleSelectProps) {
@@ -223,7 +235,7 @@ export default function RoleSelect({ initialStep = 'role', onEnterGuestMode, onA
         <RegisterStep
           choice={choice}
           resumed={Boolean(resume)}
-          initialForm={resume?.form ?? { email }}
+          initialForm={resume?.form ?? earlierForm(choice, email)}
           onBack={() => setStep('login')}
           onStartOver={startOver}
           onLogin={(typed) => {
