@@ -14,6 +14,8 @@ export interface ActionBarProps {
   acceptsPitches: boolean;
   applied: boolean;
   residenceBlocked: boolean;
+  /** The listing is past its end date: nothing to apply to. */
+  ended?: boolean;
   hasReward: boolean;
   call: CallRule;
   guestCall: boolean;
@@ -71,6 +73,8 @@ export function ActionBar(props: ActionBarProps) {
     );
   } else if (props.applied) {
     main = <button type="button" className="feed-button" data-action="apply" disabled>{t('feedApplied', '応募済み')}</button>;
+  } else if (props.ended) {
+    main = <button type="button" className="feed-button" data-action="apply" data-ended="true" disabled>{t('jdApplyClosed', '受付終了')}</button>;
   } else if (props.residenceBlocked) {
     main = <button type="button" className="feed-button" data-action="apply" disabled title={hint}>{t('feedResidentsOnly', '日本在住者のみ')}</button>;
   } else {

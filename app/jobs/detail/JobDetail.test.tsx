@@ -59,6 +59,9 @@ describe('apply button', () => {
     { name: 'a withdrawn application', props: { applications: [app({ status: 'withdrawn' })] }, text: '応募する', enabled: true },
     { name: 'a driver living abroad', props: { profileData: { userId: 'u-driver', residenceCountry: 'UZ' } }, text: '日本在住者のみ', enabled: false },
     { name: 'a driver abroad on an international job', props: { profileData: { residenceCountry: 'uz' }, job: job({ isInternational: true }) }, text: '応募する', enabled: true },
+    { name: 'a listing the server reports as ended', props: { job: job({ status: 'expired' }) }, text: '受付終了', enabled: false },
+    { name: 'a copy read before its end date passed', props: { job: job({ expiresAt: '2020-04-01T00:00:00Z' }) }, text: '受付終了', enabled: false },
+    { name: 'a listing with an end date ahead', props: { job: job({ expiresAt: '2999-01-01T00:00:00Z' }) }, text: '応募する', enabled: true },
   ])('$name', ({ props, text, enabled }) => {
     const shown = show(props as Partial<JobDetailProps>);
     const button = applyButton()!;
@@ -66,6 +69,14 @@ describe('apply button', () => {
     expect(button.disabled).toBe(!enabled);
     fireEvent.click(button);
     expect(shown.onApply).toHaveBeenCalledTimes(enabled ? 1 : 0);
+  });
+
+  it('says that an ended listing has ended, and an open one does not', () => {
+    show({ job: job({ expiresAt: '2020-04-01T00:00:00Z' }) });
+    expect(screen.getByText('この求人の掲載は終了しました')).toBeTruthy();
+    cleanup();
+    show();
+    expect(document.querySelector('[data-banner="listing-ended"]')).toBeNull();
   });
 
   it('gives the owner an edit button instead of apply', () => {

@@ -14,7 +14,7 @@ import { ActionBar } from './ActionBar';
 import { BranchPickerSheet } from './BranchPickerSheet';
 import { BranchSection } from './BranchSection';
 import { ChannelCard } from './ChannelCard';
-import { addressSearchText, appliedBranch, callRule, guestMayCall, mapSearchLink } from './detailRules';
+import { addressSearchText, appliedBranch, callRule, guestMayCall, listingHasEnded, mapSearchLink } from './detailRules';
 import { JobFacts } from './JobFacts';
 import { ReportButton } from './ReportButton';
 import { useListingTranslation, type Translator } from './useListingTranslation';
@@ -77,6 +77,7 @@ export function JobDetail(props: JobDetailProps) {
   const call = callRule(job, ownApp, interviewStage);
   const saved = isSaved(profileData ?? {}, job.id, 'jobs');
   const branchName = appliedBranch(ownApp, job.branches);
+  const ended = listingHasEnded(job);
 
   const title = translation?.title || t(`job_${job.id}_title`, job.title);
   const description = translation?.description || job.description;
@@ -139,6 +140,12 @@ export function JobDetail(props: JobDetailProps) {
               {(residenceBlocked || viewer === 'guest') && <span>{t('jdResidentsHint', '海外在住の方はこの求人に応募できません')}</span>}
             </div>
           )}
+          {ended && (
+            <div className="jd-ended" role="status" data-banner="listing-ended">
+              <strong>{t('jdListingEnded', 'この求人の掲載は終了しました')}</strong>
+              <span>{t('jdListingEndedText', '応募の受付は終了しています。ほかの求人をご覧ください。')}</span>
+            </div>
+          )}
           <h2 className="jd-title">{title}</h2>
           {lang !== 'ja' && (
             <button type="button" className="jd-translate" data-action="translate" onClick={toggleTranslation} disabled={translating}>
@@ -198,6 +205,7 @@ export function JobDetail(props: JobDetailProps) {
         acceptsPitches={job.acceptsAgencyPitches}
         applied={applied}
         residenceBlocked={residenceBlocked}
+        ended={ended}
         hasReward={reward.hasReward}
         call={call}
         guestCall={guestMayCall(job)}

@@ -29,6 +29,17 @@ export function callRule(job: Pick<JobListing, 'phone' | 'phoneMode'>, ownApplic
   return { number: allowed ? number : '', allowed, shown };
 }
 
+/**
+ * A listing past its end date: the server marks it "expired" when answering, and a copy read before
+ * that still carries the date itself. Such a listing can be read but takes no applications.
+ */
+export function listingHasEnded(job: Pick<JobListing, 'status' | 'expiresAt'>, now: number = Date.now()): boolean {
+  if (job.status.trim().toLowerCase() === 'expired') return true;
+  if (!job.expiresAt) return false;
+  const at = new Date(job.expiresAt).getTime();
+  return Number.isFinite(at) && at <= now;
+}
+
 /** Guests only ever see a public number; pressing it asks them to sign in first. */
 export function guestMayCall(job: Pick<JobListing, 'phone' | 'phoneMode'>): boolean {
   return normalizePhone(job.phone) !== '' && job.phoneMode !== 'interview_only';
