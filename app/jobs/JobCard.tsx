@@ -8,13 +8,11 @@ import { telLink } from './phoneUtils';
 import { canApplyFromResidence, isOwnListing, isVerifiedListing, residesAbroad, verifiedBadgeDate } from './status';
 import { VerifiedBadge } from './VerifiedBadge';
 import { ForeignersTag } from './ForeignersTag';
+import { hoursText, valueText } from './cardValues';
+import { salaryDisplay } from './salaryDisplay';
+import { hasAppliedTo } from './applications/records';
+import type { Application } from './applications/types';
 import type { JobListing, RawRecord } from './types';
-
-const VALUE_KEYS: Record<string, string> = {
-  insurance_full: 'ins_full', insurance_employment: 'ins_koyo', insurance_none: 'ins_none', housing_dorm: 'hou_dorm',
-  housing_rent: 'hou_rent', housing_move: 'hou_move', housing_none: 'hou_none', time_day: 'wh_day', time_night: 'wh_night',
-  time_shift: 'wh_shift', time_flex: 'wh_flex', shift: 'shiftWork',
-};
 
 /** The place in the reader's language; the text as written when the engine is not available. */
 function localizedPlace(place: string, lang: string): string {
@@ -24,6 +22,19 @@ function localizedPlace(place: string, lang: string): string {
   } catch {
     return place;
   }
+}
+
+/**
+ * The viewer's own living application for the job. Applications the viewer sent on behalf of others
+ * (referrals) or that name another applicant are theirs, not the viewer's.
+ */
+export function appliedByViewer(applications: RawRecord[], jobId: string, profile: RawRecord | null): boolean {
+  const me = [profile?.userId, profile?.id, profile?.accountId].filter((v) => v != null && v !== '').map(String);
+  const own = applications.filter((a) => {
+    const applicant = a.applicantId == null || a.applicantId === '' ? '' : String(a.applicantId);
+    return !applicant || me.length === 0 || me.includes(applicant);
+  });
+  return hasAppliedTo(own as unknown as Application[], jobId);
 }
 
 export interface JobCardProps {
@@ -41,12 +52,11 @@ export interface JobCardProps {
 
 export function JobCard({ job, role, profile, applications, onOpen, onApply, onShare, onEdit, onPitch, onShowOnMap }: JobCardProps) {
   const { t, lang } = useT();
-  const codeText = (value: string) => (value ? t(VALUE_KEYS[value] ?? value, value) : '');
-  const salary = job.salary.replace(/\s*\/\s*oyiga\s*$/i, ` / ${t('perMonth', '月')}`);
+  const salary = salaryDisplay(job, lang, t);
   const place = [job.prefecture, job.city].filter(Boolean).join(' ') || job.fullAddress;
   const isCompany = role === 'company' || role === 'agency';
   const own = isCompany && isOwnListing(job, profile);
-  const applied = applications.some((a) => String(a.jobId ?? '') === job.id && a.status !== 'withdrawn');
+  const applied = appliedByViewer(applications, job.id, profile);
   const mayApply = canApplyFromResidence(job, profile);
   const residentsTag = !job.isInternational && (role === 'guest' || residesAbroad(profile));
   const isAgencyListing = job.listingSource === 'agency' || job.postedByRole === 'agency' || !!job.agencyDisclosure;
@@ -58,10 +68,10 @@ export function JobCard({ job, role, profile, applications, onOpen, onApply, onS
       <div className="job-card-photo" onClick={open}>
         <img src={job.image || JOB_PLACEHOLDER_IMAGE} alt="" loading="lazy"
           onError={(e) => { if (!e.currentTarget.src.endsWith(JOB_PLACEHOLDER_IMAGE)) e.currentTarget.src = JOB_PLACEHOLDER_IMAGE; }} />
-        <span className="job-type-badge">{t(`jobType_${job.type}`, job.type)}</span>
       </div>
       <div className="job-card-body">
         <div className="job-tags">
+          <span className="job-tag job-type">{t(`jobType_${job.type}`, job.type)}</span>
           {isAgencyListing ? (
             <span className="job-tag agency">
               🏛️ {permit ? t('feedAgencyPermit', '厚労省許可 {{number}}', { number: permit }) : t('feedAgencyLicensed', '許可紹介案件')} ·{' '}
@@ -84,7 +94,10 @@ export function JobCard({ job, role, profile, applications, onOpen, onApply, onS
           <span>{job.company}</span>
           {isVerifiedListing(job) && <VerifiedBadge verifiedAt={verifiedBadgeDate(job)} />}
         </div>
-        <h3 className="job-title" onClick={open}>{t(`job_${job.id}_title`, job.title)}</h3>
+        {/* The title is the card's keyboard and screen-reader way in: a real button (Tab, Enter, Space). */}
+        <h3 className="job-title">
+          <button type="button" className="job-title-button" onClick={open} data-action="open-job">{t(`job_${job.id}_title`, job.title)}</button>
+        </h3>
         <p className="job-salary">{salary || t('notProvided', '未入力')}</p>
         <div className="job-chips">
           {place && (
@@ -92,8 +105,8 @@ export function JobCard({ job, role, profile, applications, onOpen, onApply, onS
               <MapPin size={13} aria-hidden="true" /> {localizedPlace(place, lang)}
             </button>
           )}
-          {job.hours && <span className="job-chip"><Clock size={13} aria-hidden="true" /> {codeText(job.hours)}</span>}
-          {job.housing && <span className="job-chip"><Home size={13} aria-hidden="true" /> {codeText(job.housing)}</span>}
+          {job.hours && <span className="job-chip"><Clock size={13} aria-hidden="true" /> {hoursText(job.hours, lang, t)}</span>}
+          {job.housing && <span className="job-chip"><Home size={13} aria-hidden="true" /> {valueText(job.housing, t)}</span>}
           {job.bonus === 'bonus_signon' && <span className="job-chip">{t('feedReferralProgram', '紹介制度あり')}</span>}
           {job.hasShoukai && job.shoukaiAmount && (
             <span className="job-chip reward"><Users size={13} aria-hidden="true" /> {t('feedReferralReward', '紹介報酬 {{amount}}', { amount: job.shoukaiAmount })}</span>
@@ -101,12 +114,15 @@ export function JobCard({ job, role, profile, applications, onOpen, onApply, onS
         </div>
         <div className="job-actions">
           {isCompany ? (
+            // The listing editor and the pitch flow are offered only where the screen can open them.
             own ? (
-              <button type="button" className="feed-button primary" onClick={() => onEdit?.(job)}>
-                {role === 'agency' ? t('feedManageMandate', '受託内容を管理') : t('feedEdit', '編集する')}
-              </button>
-            ) : role === 'agency' && job.acceptsAgencyPitches ? (
-              <button type="button" className="feed-button primary" onClick={() => onPitch?.(job)}>{t('feedPitchCandidate', '候補者を推薦')}</button>
+              onEdit ? (
+                <button type="button" className="feed-button primary" onClick={() => onEdit(job)}>
+                  {role === 'agency' ? t('feedManageMandate', '受託内容を管理') : t('feedEdit', '編集する')}
+                </button>
+              ) : null
+            ) : role === 'agency' && job.acceptsAgencyPitches && onPitch ? (
+              <button type="button" className="feed-button primary" onClick={() => onPitch(job)}>{t('feedPitchCandidate', '候補者を推薦')}</button>
             ) : job.phoneMode !== 'interview_only' && telLink(job.phone) ? (
               <a className="feed-button" href={telLink(job.phone)}><Phone size={14} aria-hidden="true" /> {t('feedCall', '電話する')}</a>
             ) : null

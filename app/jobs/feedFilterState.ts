@@ -1,6 +1,6 @@
 // The feed's filter record, kept in session storage so filters survive tab switches and the screen
 // being rebuilt within one browser session.
-import { useEffect, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import type { SortOrder } from './feedFilter';
 
 export const FEED_FILTERS_KEY = 'zelvo_driver_feed_filters_v1';
@@ -9,6 +9,8 @@ export interface FeedFilters {
   selectedPrefecture: string;
   selectedRadius: number;
   selectedStations: string[];
+  /** Train lines picked from the line list (line names as the place tables write them). */
+  selectedLines: string[];
   selectedCitiesList: string[];
   selectedJobCategories: string[];
   selectedSubcategories: string[];
@@ -21,13 +23,13 @@ export interface FeedFilters {
 }
 
 export const DEFAULT_FILTERS: FeedFilters = {
-  selectedPrefecture: 'all', selectedRadius: 0, selectedStations: [], selectedCitiesList: [], selectedJobCategories: [],
+  selectedPrefecture: 'all', selectedRadius: 0, selectedStations: [], selectedLines: [], selectedCitiesList: [], selectedJobCategories: [],
   selectedSubcategories: [], selectedEmploymentTypes: [], selectedDurations: [], selectedTimeSlots: [], selectedFeatures: [],
   sortBy: 'newest', verifiedOnly: false,
 };
 
 const LIST_KEYS = [
-  'selectedStations', 'selectedCitiesList', 'selectedJobCategories', 'selectedSubcategories', 'selectedEmploymentTypes',
+  'selectedStations', 'selectedLines', 'selectedCitiesList', 'selectedJobCategories', 'selectedSubcategories', 'selectedEmploymentTypes',
   'selectedDurations', 'selectedTimeSlots', 'selectedFeatures',
 ] as const;
 
@@ -53,6 +55,7 @@ export function readFeedFilters(rootPrefecture?: string): FeedFilters {
   if (rootPrefecture !== undefined && rootPrefecture !== f.selectedPrefecture) {
     f.selectedCitiesList = [];
     f.selectedStations = [];
+    f.selectedLines = [];
   }
   return f;
 }
@@ -73,8 +76,53 @@ export function writeFeedFilters(f: FeedFilters): void {
   }
 }
 
-export function useFeedFilters(rootPrefecture?: string) {
-  const [filters, setFilters] = useState<FeedFilters>(() => readFeedFilters(rootPrefecture));
+/**
+ * The filters the application root keeps for the jobs tab, so leaving the tab (or the feed being
+ * rebuilt) never loses them: the session-stored record plus the filters the root owns outright.
+ */
+export interface FeedRootFilters {
+  filters: FeedFilters;
+  licenses: string[];
+  langLevel: string;
+  benefits: string[];
+  minSalary: number;
+  city: string;
+  stationQuery: string;
+  onlyNearStation: boolean;
+}
+
+export function emptyFeedRootFilters(): FeedRootFilters {
+  return { filters: DEFAULT_FILTERS, licenses: [], langLevel: 'all', benefits: [], minSalary: 0, city: 'all', stationQuery: '', onlyNearStation: false };
+}
+
+/** At start-up: the record of this browser session (a reload keeps the place and chip filters). */
+export function initialFeedRootFilters(): FeedRootFilters {
+  return { ...emptyFeedRootFilters(), filters: readFeedFilters() };
+}
+
+type Update<T> = T | ((current: T) => T);
+
+/** The record held by whoever owns it (the root), else by the screen itself; written back to the session. */
+export function useFeedFilters(
+  rootPrefecture?: string,
+  owned?: { filters: FeedFilters; setFilters: (f: FeedFilters) => void },
+) {
+  const [local, setLocal] = useState<FeedFilters>(() => owned?.filters ?? readFeedFilters(rootPrefecture));
+  const filters = owned?.filters ?? local;
+  // Several updates in one event (a reset, a toggle after a patch) must build on each other, not on
+  // the value of the last render.
+  const latest = useRef(filters);
+  latest.current = filters;
+  const ownedSetter = owned?.setFilters;
+  const setFilters = useCallback(
+    (update: Update<FeedFilters>) => {
+      const next = typeof update === 'function' ? update(latest.current) : update;
+      latest.current = next;
+      if (ownedSetter) ownedSetter(next);
+      else setLocal(next);
+    },
+    [ownedSetter],
+  );
   useEffect(() => writeFeedFilters(filters), [filters]);
   return [filters, setFilters] as const;
 }

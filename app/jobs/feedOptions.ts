@@ -81,10 +81,51 @@ export const HIGHWAY_OPTIONS = rows([
 export const CHANNEL_OPTIONS = rows([
   ['direct_only', '直接雇用のみ', "Faqat to'g'ridan-to'g'ri ishga olish", 'Direct hire only', 'Только прямой наём', '仅直接雇佣', 'Chỉ tuyển trực tiếp', 'सिधा भर्ना मात्र'],
   ['agency_supported', '人材紹介経由OK', 'Kadrlar agentligi orqali ham mumkin', 'Agencies welcome', 'Можно через агентство', '可经人才中介', 'Nhận qua công ty giới thiệu', 'एजेन्सीमार्फत पनि हुन्छ'],
-  ['track_c', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C', '🟢 Track C'],
-  ['track_b', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B', '🔵 Track B'],
-  ['track_a', '🌏 Track A', '🌏 Track A', '🌏 Track A', '🌏 Track A', '🌏 Track A', '🌏 Track A', '🌏 Track A'],
+  ['track_c', '🟢 Track C・日本の免許ですぐ働ける', "🟢 Track C · Yapon guvohnomasi bilan darhol ishga", '🟢 Track C · Japanese license, ready now', '🟢 Track C · японские права, готов сразу', '🟢 Track C · 持日本驾照，可立即上岗', '🟢 Track C · Có bằng lái Nhật, làm ngay', '🟢 Track C · जापानी लाइसेन्स, तुरुन्तै काम'],
+  ['track_b', '🔵 Track B・国内在住（免許切替・在留資格変更）', "🔵 Track B · Yaponiyada, guvohnoma yoki vizani almashtirish", '🔵 Track B · In Japan, switching license or visa', '🔵 Track B · в Японии, замена прав или визы', '🔵 Track B · 在日本，换驾照或变更签证', '🔵 Track B · Ở Nhật, đổi bằng lái hoặc visa', '🔵 Track B · जापानमै, लाइसेन्स वा भिसा परिवर्तन'],
+  ['track_a', '🌏 Track A・海外から特定技能で来日', "🌏 Track A · Chet eldan SSW vizasi bilan", '🌏 Track A · From abroad on an SSW visa', '🌏 Track A · из-за рубежа по визе SSW', '🌏 Track A · 从海外以特定技能签证来日', '🌏 Track A · Từ nước ngoài với visa kỹ năng đặc định', '🌏 Track A · विदेशबाट SSW भिसामा'],
 ]);
+
+/** The segment of the feed (the home cards and links choose one too). */
+export const SEGMENT_OPTIONS = rows([
+  ['all', 'すべて', 'Hammasi', 'All jobs', 'Все вакансии', '全部', 'Tất cả', 'सबै'],
+  ['international', '海外から応募できる', "Chet eldan ariza berish mumkin", 'Open to applicants abroad', 'Можно откликнуться из-за рубежа', '可从海外应聘', 'Ứng tuyển được từ nước ngoài', 'विदेशबाट आवेदन दिन मिल्ने'],
+  ['permanent', '正社員', 'Doimiy ish', 'Permanent', 'Постоянная работа', '正式员工', 'Nhân viên chính thức', 'स्थायी जागिर'],
+  ['hourly', 'パート・契約社員', 'Yarim stavka va shartnoma', 'Part-time and contract', 'Подработка и контракт', '兼职・合同工', 'Bán thời gian và hợp đồng', 'पार्ट-टाइम र करार'],
+]);
+
+/** The reader's own Japanese level: a job passes when it asks for no more than that. */
+export const LANG_LEVEL_OPTIONS = rows([
+  ['all', '指定なし', "Ko'rsatilmagan", 'Any', 'Не важно', '不限', 'Không chọn', 'जुनसुकै'],
+  ['none', 'ほとんど話せない', 'Deyarli bilmayman', 'Little or none', 'Почти не знаю', '几乎不会', 'Hầu như không biết', 'लगभग आउँदैन'],
+  ['n5_n4', 'N5〜N4程度', 'Taxminan N5–N4', 'About N5–N4', 'Около N5–N4', 'N5〜N4左右', 'Khoảng N5–N4', 'करिब N5–N4'],
+  ['n3', 'N3程度', 'Taxminan N3', 'About N3', 'Около N3', 'N3左右', 'Khoảng N3', 'करिब N3'],
+  ['n2_n1', 'N2以上', 'N2 va undan yuqori', 'N2 or higher', 'N2 и выше', 'N2及以上', 'N2 trở lên', 'N2 वा माथि'],
+]);
+
+export const BENEFIT_OPTIONS = rows([
+  ['housing', '寮・住宅あり', 'Turar joy beriladi', 'Housing provided', 'Предоставляется жильё', '提供住房', 'Có chỗ ở', 'आवास उपलब्ध'],
+  ['foreigner', '外国人歓迎', 'Chet elliklar uchun ochiq', 'Foreigners welcome', 'Иностранцы приветствуются', '欢迎外国人', 'Chào đón người nước ngoài', 'विदेशीलाई स्वागत'],
+  ['bonus', '賞与あり', 'Mukofot (bonus) beriladi', 'Bonus paid', 'Есть премии', '有奖金', 'Có thưởng', 'बोनस पाइन्छ'],
+  ['insurance', '社会保険あり', "Ijtimoiy sug'urta bor", 'Social insurance', 'Социальное страхование', '有社会保险', 'Có bảo hiểm xã hội', 'सामाजिक बीमा'],
+  ['international', '海外から応募できる', "Chet eldan ariza berish mumkin", 'Open to applicants abroad', 'Можно откликнуться из-за рубежа', '可从海外应聘', 'Ứng tuyển được từ nước ngoài', 'विदेशबाट आवेदन दिन मिल्ने'],
+  ['signon_bonus', '紹介・定着ボーナスあり', 'Tavsiya va ishda qolish mukofoti', 'Referral and retention bonus', 'Бонус за рекомендацию и стаж', '有推荐・留任奖励', 'Có thưởng giới thiệu và gắn bó', 'सिफारिस र टिकाउ बोनस'],
+]);
+
+/**
+ * Special chips that say exactly what a benefit chip says: the panel shows the benefit chip only, so
+ * one rule never has two switches side by side.
+ */
+export const SPECIAL_SAME_AS_BENEFIT = new Set(['foreigner_welcome', 'dormitory', 'insurance', 'signon_bonus']);
+
+/** Every chip option of the panel by id, for naming active filters. */
+export function findOption(tables: FeedOption[][], id: string): FeedOption | undefined {
+  for (const table of tables) {
+    const hit = table.find((o) => o.id === id);
+    if (hit) return hit;
+  }
+  return undefined;
+}
 
 /** Licence chips: ids as stored, labels from the translation keys of the same name. */
 export const LICENSE_OPTIONS: { id: string; labelKey: string }[] = [

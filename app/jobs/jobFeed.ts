@@ -293,12 +293,9 @@ export class JobFeed {
     if (typeof window !== 'undefined') window.dispatchEvent(new Event(COMPANY_ADS_UPDATED_EVENT));
   }
 
+  /** Shows the waiting jobs; the screen brings its list to the top (only it knows what scrolls it). */
   showPending(): void {
     if (this.state.pending.length) this.set({ jobs: mergeListings(this.state.jobs, this.state.pending), pending: [] });
-    if (typeof document !== 'undefined') {
-      const main = document.querySelector('.main-content');
-      if (main && typeof (main as HTMLElement).scrollTo === 'function') (main as HTMLElement).scrollTo({ top: 0, behavior: 'smooth' });
-    }
   }
 
   // ---- life cycle ----------------------------------------------------------------------------------------------

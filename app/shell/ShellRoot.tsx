@@ -12,7 +12,7 @@ import { guestProfile, type ShellProfile } from './guestProfile';
 import { isFlagOn } from './remoteContent';
 import { useRemoteContent } from './useRemoteContent';
 import { applyDarkMode, readDarkMode, storeDarkMode } from './settings';
-import { readLocal, readSession, removeLocal, writeLocal } from './storage';
+import { readLocal, removeLocal, writeLocal } from './storage';
 import { shouldShowSplash } from './splashRules';
 import { Splash } from './Splash';
 import { TopErrorBoundary } from './TopErrorBoundary';
@@ -22,6 +22,7 @@ import { CallCompanion, useCallPresence } from './CallCompanion';
 import { LanguageSelectScreen, MapScreen, RoleSelectScreen } from './screens';
 import { ApplicationsProvider, captureReferralContext, type ApplicationsNavigation } from '../jobs/applications';
 import { getJobFeed } from '../jobs/jobFeed';
+import { emptyFeedRootFilters, initialFeedRootFilters, readFeedFilters, type FeedRootFilters } from '../jobs/feedFilterState';
 
 export interface StudioRequest {
   open: boolean;
@@ -38,19 +39,13 @@ export interface ListingRequest {
 }
 
 const VOICE_STANDBY_KEYS = ['zelvo_voice_standby_v2', 'zelvo_voice_standby'];
-const FEED_FILTERS_KEY = 'zelvo_driver_feed_filters_v1';
 
 function initialLangSelected(): boolean {
   return isLanguageCode(readLocal(LANG_STORAGE_KEY)) || parseStudyPath(location.pathname) !== null;
 }
 
 function initialPrefecture(): string {
-  try {
-    const stored = JSON.parse(readSession(FEED_FILTERS_KEY) ?? 'null') as { prefecture?: unknown } | null;
-    return typeof stored?.prefecture === 'string' && stored.prefecture ? stored.prefecture : 'all';
-  } catch {
-    return 'all';
-  }
+  return readFeedFilters().selectedPrefecture;
 }
 
 export interface SearchState {
@@ -58,6 +53,8 @@ export interface SearchState {
   jobSegment: string;
   prefecture: string;
   academyText: string;
+  /** Every other filter of the jobs tab, kept here so a tab switch does not reset them. */
+  feed: FeedRootFilters;
 }
 
 export function ShellRoot() {
@@ -83,6 +80,7 @@ export function ShellRoot() {
     jobSegment: 'all',
     prefecture: initialPrefecture(),
     academyText: '',
+    feed: initialFeedRootFilters(),
   }));
   const [profile, setProfile] = useState<ShellProfile>(() => guestProfile(session.localUserId));
   const pendingActionRef = useRef<unknown>(null);
@@ -123,7 +121,7 @@ export function ShellRoot() {
   }, []);
 
   const resetFilters = useCallback(() => {
-    setSearch({ jobText: '', jobSegment: 'all', prefecture: 'all', academyText: '' });
+    setSearch({ jobText: '', jobSegment: 'all', prefecture: 'all', academyText: '', feed: emptyFeedRootFilters() });
   }, []);
 
   // Losing the role (logout, expiry, sign-in request) or changing user resets what belonged to them.
@@ -379,7 +377,7 @@ export function ShellRoot() {
     onEnterGuestMode,
     openComingSoon: (feature: string) => setComingSoon(feature),
     openInternationalJobs: () => {
-      setSearch({ jobText: '', jobSegment: 'international', prefecture: 'all', academyText: '' });
+      setSearch({ jobText: '', jobSegment: 'international', prefecture: 'all', academyText: '', feed: emptyFeedRootFilters() });
       setActiveTab('jobs');
     },
     openLanguageScreen: () => setLangSelected(false),

@@ -43,7 +43,7 @@ constexpr std::string_view kSampleJobs = R"json([
  {"id":"sample-job-fukuoka-taxi","author":"sample-co-hakata","title":"タクシー乗務員（二種免許取得支援）","company":"博多シティタクシー",
   "salary":"月給25万円〜40万円","type":"正社員","subcategory":"passenger_taxi","category":"taxi","licenses":["lic_futsu_nishu"],
   "location":{"prefecture":"福岡県","city":"福岡市博多区","addressLine":"博多駅東2-1","lat":33.5897,"lng":130.4207,"nearestStation":"博多駅","walkMinutes":7},
-  "workHours":"シフト制","hours":"shift","insurance":"insurance_full","foreigners":"for_welcome","description":"普通二種免許の取得費用は全額会社負担。未経験OK、シフト制。","noExperienceOk":true},
+  "workHours":"シフト制","hours":"shift","insurance":"insurance_full","foreigners":"foreigners_ok","description":"普通二種免許の取得費用は全額会社負担。未経験OK、シフト制。","noExperienceOk":true},
  {"id":"sample-job-chiba-keivan","author":"sample-co-bayside","title":"軽貨物ドライバー（業務委託）","company":"ベイサイドエクスプレス",
   "salary":"日給15,000円〜","type":"業務委託","subcategory":"delivery_keivan","licenses":["lic_futsu"],
   "location":{"prefecture":"千葉県","city":"船橋市","addressLine":"浜町2-1-1","lat":35.6853,"lng":139.9874,"nearestStation":"南船橋駅","walkMinutes":5},
