@@ -7,6 +7,7 @@ import L from 'leaflet';
 import 'leaflet/dist/leaflet.css';
 import { X } from 'lucide-react';
 import { useT } from '../i18n';
+import { useDialogFocus } from './detail/useDialogFocus';
 import { JOB_MAP_TILE_URL } from './config';
 import type { JobListing } from './types';
 
@@ -41,6 +42,10 @@ export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
   const canvas = useRef<HTMLDivElement>(null);
   const map = useRef<L.Map | null>(null);
   const markers = useRef(new Map<string, L.Marker>());
+  const dialog = useRef<HTMLDivElement>(null);
+  const closeButton = useRef<HTMLButtonElement>(null);
+  // Keyboard users start on the close button, stay in the map while it is open, and return to the chip.
+  useDialogFocus(dialog, onClose, closeButton);
 
   useEffect(() => {
     if (!canvas.current) return;
@@ -81,10 +86,10 @@ export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
   const chosen = placed.find((j) => j.id === selected);
 
   return (
-    <div className="job-map-backdrop" role="dialog" aria-modal="true" aria-label={t('feedShowMap', '地図で見る')}>
+    <div ref={dialog} tabIndex={-1} className="job-map-backdrop" role="dialog" aria-modal="true" aria-label={t('feedShowMap', '地図で見る')}>
       <div className="job-map">
-        <button type="button" className="feed-icon-button job-map-close" onClick={onClose} aria-label={t('feedCloseMap', '地図を閉じる')}>
-          <X size={18} />
+        <button ref={closeButton} type="button" className="feed-icon-button job-map-close" onClick={onClose} aria-label={t('feedCloseMap', '地図を閉じる')}>
+          <X size={18} aria-hidden="true" />
         </button>
         <div ref={canvas} className="job-map-canvas" style={{ width: WIDTH, height: HEIGHT }} />
         {chosen && (

@@ -1,4 +1,4 @@
-import type { MutableRefObject } from 'react';
+import { useEffect, type MutableRefObject } from 'react';
 import { useShell } from './ShellContext';
 import { UpdateOverlays, updateManager } from '../platform/updater';
 import { isDesktopHost } from '../platform/bridge';
@@ -49,6 +49,14 @@ export function MainLayout(props: Props) {
   useBackLayer('comingSoon', !!props.comingSoon, props.closeComingSoon);
   useBackLayer('profileSubPage', activeTab === 'profile' && profileActivePage !== 'main', shell.closeProfileSubPage);
   useBackLayer('kanjiStudio', props.studio.open, props.closeStudio);
+
+  // Arriving from sign-in (or the splash) the element that had focus is gone: start keyboard and
+  // screen-reader users at the content instead of the top of an empty document.
+  const { mainRef } = props;
+  useEffect(() => {
+    const active = document.activeElement;
+    if (!active || active === document.body) mainRef.current?.focus({ preventScroll: true });
+  }, [mainRef]);
 
   const goHome = () => {
     shell.setActiveTab('home');

@@ -1,4 +1,5 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { initI18n } from '../../i18n';
 import { flush, installFakeBackend, json } from '../../session/testing/fakes';
 import { loadTestEngine } from '../testEngine';
 import { hasAppliedTo } from './records';
@@ -6,7 +7,10 @@ import { COMPLETE_DRIVER, makeController, serverApplication, signInStorage } fro
 
 const JOB = { id: 'job_1', title: '大型ドライバー', company: '東京運輸', ownerId: 'c1' };
 
-beforeAll(loadTestEngine);
+beforeAll(async () => {
+  initI18n('ja');
+  await loadTestEngine();
+});
 
 beforeEach(() => signInStorage());
 
@@ -172,6 +176,49 @@ describe('applyToJob', () => {
     expect(controller.getState()).toMatchObject({ sheet: null, pending: null });
     const [post] = backend.callsTo('/api/applications');
     expect(post.body).toMatchObject({ targetId: 'job_1', applicantData: { license: '外免切替予定', applicantInfo: { address: '東京都', licenseOrigin: 'foreign_gaimen' } } });
+  });
+});
+
+describe('what the driver is told', () => {
+  const HEAVY = { ...JOB, licenses: ['lic_kenin', 'lic_oogata'] };
+  const standardOnly = { profile: { ...COMPLETE_DRIVER, driverLicenses: ['futsu'] } };
+
+  it('names the licences the profile lacks before sending, and sends only once the driver confirms', async () => {
+    const backend = installFakeBackend({ 'POST /api/applications': () => json(201, { application: serverApplication() }) });
+    const { controller } = await makeController(standardOnly);
+
+    const declined = controller.applyToJob(HEAVY);
+    await flush(5);
+    expect(controller.getState().licencePrompt).toMatchObject({ listing: HEAVY, missing: ['lic_kenin', 'lic_oogata'] });
+    controller.getState().licencePrompt!.resolve(false);
+    await declined;
+    expect(backend.calls).toHaveLength(0);
+    expect(controller.getState()).toMatchObject({ jobApplications: [], licencePrompt: null });
+
+    const confirmed = controller.applyToJob(HEAVY);
+    await flush(5);
+    controller.getState().licencePrompt!.resolve(true);
+    await confirmed;
+    expect(backend.callsTo('/api/applications')).toHaveLength(1);
+  });
+
+  it('asks nothing when the licences held cover the job', async () => {
+    const backend = installFakeBackend({ 'POST /api/applications': () => json(201, { application: serverApplication() }) });
+    const { controller } = await makeController({ profile: { ...COMPLETE_DRIVER, driverLicenses: ['lic_oogata', 'lic_kenin'] } });
+    await controller.applyToJob(HEAVY);
+    expect(backend.callsTo('/api/applications')).toHaveLength(1);
+  });
+
+  it.each([
+    ['a sent application names the job', () => json(201, { application: serverApplication() }), JOB.id, /^✓ .*大型ドライバー/],
+    ['a transient failure says it will be sent later', () => json(503, { error: 'down' }), JOB.id, /自動で送信/],
+    ['a listing the server cannot take says it was not sent', () => json(404, { code: 'NOT_FOUND' }), 'legacy-7', /送信できませんでした/],
+  ])('%s', async (_name, answer, id, text) => {
+    installFakeBackend({ 'POST /api/applications': answer });
+    const { controller } = await makeController();
+    await controller.applyToJob({ ...JOB, id });
+    expect(controller.getState().toast?.text).toMatch(text);
+    controller.dispose();
   });
 });
 

@@ -3,9 +3,10 @@
 import { canApplyFromResidence } from '../status';
 import { notifyCompany } from './api';
 import { applicationBody } from './applicantData';
-import { chooseReferral, newLocalApplication, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
+import { chooseReferral, confirmMissingLicences, newLocalApplication, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
 import type { ApplicationsCore } from './core';
 import { idText, isDeviceOnlyListingId } from './ids';
+import { missingLicences } from './licenceCoverage';
 import { hasAppliedTo, listingRewardInfo } from './records';
 import type { Application, RawRecord } from './types';
 
@@ -66,6 +67,9 @@ export async function applyToJob(core: ApplicationsCore, job: RawRecord | null |
   inFlight.add(flightKey);
   const generation = core.currentGeneration;
   try {
+    const lacking = missingLicences(job, profile);
+    if (lacking.length > 0 && !(await confirmMissingLicences(core, job, lacking))) return;
+    if (!core.isCurrent(generation)) return;
     const referral = await chooseReferral(core, job);
     if (!referral || !core.isCurrent(generation)) return;
 

@@ -2,6 +2,7 @@
 // local record, and sending it with the fate of each kind of failure.
 import { reportApiIncident } from '../../api/incidents';
 import { ENDPOINTS } from '../../api/config';
+import { t } from '../../i18n';
 import { session } from '../../session/storage';
 import { residesAbroad } from '../status';
 import { postApplication } from './api';
@@ -18,6 +19,8 @@ import { upsertLocalApp } from './storage';
 import type { Application, ListingKind, RawRecord } from './types';
 
 export const APPLY_REFUSED_TEXT = 'Ariza yuborishda xatolik yuz berdi';
+/** Long enough to read a job title in any of the seven languages. */
+export const APPLY_TOAST_MS = 5000;
 
 /** Opens the referral-code prompt; an earlier open prompt is answered with cancellation first. */
 export function askReferralCode(core: ApplicationsCore, listing: RawRecord): Promise<string | null> {
@@ -31,6 +34,22 @@ export function askReferralCode(core: ApplicationsCore, listing: RawRecord): Pro
       },
     };
     core.setState({ referralPrompt: prompt });
+  });
+}
+
+/** Asks whether to apply although the profile lacks some of the job's licences; false stops the apply. */
+export function confirmMissingLicences(core: ApplicationsCore, listing: RawRecord, missing: string[]): Promise<boolean> {
+  core.getState().licencePrompt?.resolve(false);
+  return new Promise((resolve) => {
+    const prompt = {
+      listing,
+      missing,
+      resolve: (proceed: boolean) => {
+        if (core.getState().licencePrompt === prompt) core.setState({ licencePrompt: null });
+        resolve(proceed);
+      },
+    };
+    core.setState({ licencePrompt: prompt });
   });
 }
 
@@ -171,6 +190,9 @@ export async function sendApplication(
     if (!core.isCurrent(generation)) return null;
     const merged: Application = { ...mergeServerRecord(server, local), pendingSync: false };
     core.replaceRecord(kind, local.id, merged);
+    // The sheets that led here have closed; without this the user cannot tell whether anything was sent.
+    const name = merged.title || merged.schoolName || merged.company || '';
+    core.showToast(`✓ ${t('applySent', '応募を送信しました：{{title}}', { title: name })}`, APPLY_TOAST_MS);
     return merged;
   } catch (error) {
     if (!core.isCurrent(generation)) return null;
@@ -196,8 +218,10 @@ export async function sendApplication(
         break;
       case 'retry':
         core.replaceRecord(kind, local.id, { ...current, pendingSync: true });
+        core.showToast(t('applyQueued', '通信できないため、まだ送信されていません。接続が戻ると自動で送信します。'), APPLY_TOAST_MS);
         break;
       case 'keep':
+        core.showToast(t('applyNotSent', '応募を送信できませんでした。この端末に保存しています。'), APPLY_TOAST_MS);
         reportApiIncident({ url: ENDPOINTS.APPLICATIONS, status: (error as { status?: number }).status ?? 0, message: (error as Error)?.message, isUserAction: true });
         break;
     }

@@ -73,6 +73,7 @@ export class ApplicationsController extends ApplicationsCore {
     const viewer = this.env.viewer();
     this.inFlight.clear();
     this.state.referralPrompt?.resolve(null);
+    this.state.licencePrompt?.resolve(false);
     if (!viewer.userId || !viewer.role || viewer.role === 'guest') {
       this.persistedLists = null;
       this.setState({ jobApplications: [], schoolApplications: [], branchPickerFor: null, prepModal: null, referralPrompt: null });
@@ -123,6 +124,7 @@ export class ApplicationsController extends ApplicationsCore {
   override dispose(): void {
     this.flushPersist();
     this.state.referralPrompt?.resolve(null);
+    this.state.licencePrompt?.resolve(false);
     super.dispose();
   }
 }

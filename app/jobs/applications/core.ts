@@ -67,6 +67,13 @@ export interface ReferralPrompt {
   resolve(code: string | null): void;
 }
 
+/** The job asks for licences the driver's profile does not show: apply anyway (true) or not (false). */
+export interface LicencePrompt {
+  listing: RawRecord;
+  missing: string[];
+  resolve(proceed: boolean): void;
+}
+
 export interface ApplicationsState {
   jobApplications: Application[];
   schoolApplications: Application[];
@@ -75,6 +82,7 @@ export interface ApplicationsState {
   prepModal: { missingItems: unknown[] } | null;
   toast: { text: string } | null;
   referralPrompt: ReferralPrompt | null;
+  licencePrompt: LicencePrompt | null;
   pending: PendingApply | null;
 }
 
@@ -86,6 +94,7 @@ export const EMPTY_STATE: ApplicationsState = {
   prepModal: null,
   toast: null,
   referralPrompt: null,
+  licencePrompt: null,
   pending: null,
 };
 

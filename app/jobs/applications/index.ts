@@ -11,18 +11,21 @@
 //   { ok } or { ok: false, error: "required" | "birthDate" }; closeSheet(); showInternationalJobs() for the
 //   residence sheet's button), branchPickerFor (a job: pick a branch, then applyToJob(job, { branchId,
 //   branchName }) and closeBranchPicker()), prepModal ({ missingItems }; closePrepModal()), toast ({ text },
-//   clears itself after 3.4 s), referralPrompt ({ listing, resolve(code | null) }; null cancels the apply).
+//   clears itself after a few seconds; it also confirms a sent application or says why it was not sent),
+//   referralPrompt ({ listing, resolve(code | null) }; null cancels the apply), licencePrompt ({ listing,
+//   missing, resolve(proceed) }: the job asks for licences the profile does not show; false cancels).
 // - The deep-link reader should hand `ref`/`adType`/`adId`/`companyId` to captureReferralContext(link, userId).
 // - Texts looked up by key with a Japanese default: shoukaiDesc, shoukaiCopied, shoukaiCopyManually, reportFailed.
 export * from './types';
 export { APPLY_FAILED_TEXT, REPORT_REASONS, MAX_REPORT_NOTE, reportTarget, blockTarget, unblockTarget, notifyCompany } from './api';
 export type { ReportReason } from './api';
-export { APPLY_REFUSED_TEXT } from './applyShared';
+export { APPLY_REFUSED_TEXT, APPLY_TOAST_MS } from './applyShared';
 export { isBranchHiring, branchFor, type ApplyJobOptions } from './applyJob';
 export { OPEN_SCHOOL_ENROLLMENT_EVENT, type ApplySchoolFlags } from './applySchool';
 export { ApplicationsProvider, useApplications, type ApplicationsContextValue } from './ApplicationsProvider';
-export type { ApplicationsNavigation, ApplySheet, ReferralPrompt, InAppNotification, LicenseChoice, ApplicationsState } from './core';
+export type { ApplicationsNavigation, ApplySheet, ReferralPrompt, LicencePrompt, InAppNotification, LicenseChoice, ApplicationsState } from './core';
 export { classifyApplyFailure, type ApplyFailureAction } from './failure';
+export { licenceClassOf, heldLicences, missingLicences, type LicenceClass } from './licenceCoverage';
 export { isLocalId, isDevId, isServerJobId, isServerSchoolId } from './ids';
 export { translateListing, translationLanguage, type ListingTranslation, type TranslationSource } from './listingTranslateService';
 export { mapServerApplication, mapServerApplications, mergeServerApplications, referralTokenFor } from './mapServer';

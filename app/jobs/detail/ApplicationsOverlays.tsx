@@ -1,18 +1,20 @@
 // What the apply flow asks the user, wherever it was started (feed card, detail, resumed after sign-in):
 // the quick-apply or residence sheet, the branch picker, the referral-code prompt, the skilled-worker
-// preparation notice and the short confirmation toast.
+// preparation notice, the missing-licence question and the short confirmation toast.
 import { useEffect } from 'react';
 import { useT } from '../../i18n';
 import { AppSheet } from '../../shell/AppSheet';
-import { useApplications } from '../applications';
+import { APPLY_TOAST_MS, useApplications } from '../applications';
 import { normalizeJobListing } from '../normalize';
 import { BranchPickerSheet } from './BranchPickerSheet';
+import { LicenceConfirmSheet } from './LicenceConfirmSheet';
 import { QuickApplySheet } from './QuickApplySheet';
 import { ReferralPromptSheet } from './ReferralPromptSheet';
 import type { RawRecord } from '../types';
+import '../buttons.css';
 import './JobDetail.css';
 
-const TOAST_MS = 3400;
+const TOAST_MS = Math.max(3400, APPLY_TOAST_MS);
 
 export interface ApplicationsOverlaysProps {
   profile: RawRecord | null;
@@ -65,6 +67,7 @@ export function ApplicationsOverlays({ profile, applicantId, onOpenProfile }: Ap
           if (job) void apps.applyToJob(job, { branchId: branch.id, branchName: branch.name });
         }}
       />
+      <LicenceConfirmSheet prompt={apps.licencePrompt} onResolve={(proceed) => apps.licencePrompt?.resolve(proceed)} />
       <ReferralPromptSheet
         listing={apps.referralPrompt?.listing ?? null}
         applicantId={applicantId}
@@ -76,7 +79,8 @@ export function ApplicationsOverlays({ profile, applicantId, onOpenProfile }: Ap
           {(apps.prepModal?.missingItems ?? []).map(itemText).filter(Boolean).map((text) => <li key={text}>{t(text, text)}</li>)}
         </ul>
       </AppSheet>
-      {toast && <div className="app-toast" role="status" data-toast>{toast.text}</div>}
+      {/* Always in the page, so screen readers announce the text when it appears. */}
+      <div className={toast ? 'app-toast' : 'app-toast-idle'} role="status" data-toast={toast ? '' : undefined}>{toast?.text ?? ''}</div>
     </>
   );
 }

@@ -4,6 +4,7 @@ import { useEffect, useState } from 'react';
 import { useT } from '../../i18n';
 import { AppSheet } from '../../shell/AppSheet';
 import { GUEST_NAME } from '../../shell/guestProfile';
+import { listingName } from './listingName';
 import type { RawRecord } from '../types';
 
 export const QUICK_FIELDS = ['fullName', 'birthDate', 'phone', 'address', 'education'] as const;
@@ -72,10 +73,17 @@ export function QuickApplySheet({ sheet, profile, onClose, onSubmit, onShowInter
 
   if (!sheet) return null;
 
+  // The sheet may open on its own after a restart, far from the listing: it says which job it is for.
+  const { title: jobTitle, company } = listingName(sheet.target, t);
+  const named = jobTitle ? (
+    <p className="sheet-listing" data-sheet-listing><strong>{jobTitle}</strong>{company && <span> · {company}</span>}</p>
+  ) : null;
+
   if (sheet.mode === 'residence_blocked') {
     return (
       <AppSheet open onClose={onClose} title={t('jdResidentsBanner', '日本在住者限定の求人')}>
         <div data-sheet="residence-blocked">
+          {named}
           <p className="sheet-hint">{t('jdResidenceText', '🇯🇵 この求人は現在日本にお住まいの方のみ対象です — 海外からビザ支援（特定技能）を受けられる求人を表示する')}</p>
           <button type="button" className="feed-button primary wide" onClick={onShowInternational}>
             {t('jdResidenceButton', '海外から応募できる求人を見る')}
@@ -123,6 +131,7 @@ export function QuickApplySheet({ sheet, profile, onClose, onSubmit, onShowInter
       }
     >
       <form data-sheet="quick-apply" onSubmit={(e) => { e.preventDefault(); void submit(); }}>
+        {named}
         <p className="sheet-hint">{t('jdQuickIntro', '応募に必要なプロフィール項目を入力してください。')}</p>
         {shown.map((field) => {
           const meta = FIELD_TEXT[field];

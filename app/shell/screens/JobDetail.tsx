@@ -7,6 +7,7 @@ import { useT } from '../../i18n';
 import { fetchJob } from '../../jobs/api';
 import { useApplications } from '../../jobs/applications';
 import { JobDetail } from '../../jobs/detail/JobDetail';
+import { useDialogFocus } from '../../jobs/detail/useDialogFocus';
 import { getJobFeed, PUBLISHED_JOBS_KEY } from '../../jobs/jobFeed';
 import { normalizeJobListing } from '../../jobs/normalize';
 import { isInactiveListing } from '../../jobs/status';
@@ -74,23 +75,9 @@ export default function JobDetailScreen({ job: selected, onClose }: { job: Selec
   const role = shell.userRole ?? 'guest';
   const overlayRef = useRef<HTMLDivElement>(null);
 
-  // Keyboard and screen-reader users land in the detail, and go back where they were when it closes.
-  useEffect(() => {
-    const before = document.activeElement as HTMLElement | null;
-    overlayRef.current?.focus();
-    return () => {
-      if (before && document.contains(before)) before.focus();
-    };
-  }, []);
-
-  // Escape closes the detail unless a sheet above it takes the key first.
-  useEffect(() => {
-    const onKey = (e: KeyboardEvent) => {
-      if (e.key === 'Escape' && !e.defaultPrevented && !document.querySelector('.sheet-root')) onClose();
-    };
-    window.addEventListener('keydown', onKey);
-    return () => window.removeEventListener('keydown', onKey);
-  }, [onClose]);
+  // Keyboard and screen-reader users land in the detail, stay in it while it is open (Escape closes it),
+  // and go back where they were when it closes.
+  useDialogFocus(overlayRef, onClose);
 
   const apply = useCallback((job: JobListing, options?: { branchId?: string; branchName?: string }) => {
     void apps.applyToJob(job, options);
