@@ -23,31 +23,36 @@ using Headers = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 class CurlHttpClient final : public HttpClient {
  public:
-  explicit CurlHttpClient(UrlPolicy policy) : policy_(policy) { globalInit(); }
+  CurlHttpClient(UrlPolicy policy, TransferLimits limits) : policy_(policy), limits_(limits) { globalInit(); }
 
   HttpResponse getJson(const std::string& url) override {
-    Easy easy = open(url);
+    Easy easy = open(url, limits_.maxManifestBytes);
     Headers headers(curl_slist_append(nullptr, "Accept: application/json"), curl_slist_free_all);
     curl_easy_setopt(easy.get(), CURLOPT_HTTPHEADER, headers.get());
     HttpResponse response;
+    TextTransfer text{&response.body, limits_.maxManifestBytes};
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendText);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &text);
     char errors[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errors);
     CURLcode rc = curl_easy_perform(easy.get());
+    if (text.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+      throw TransportError("the answer of " + url + " is larger than " + std::to_string(limits_.maxManifestBytes) +
+                           " bytes, too large for an update manifest");
     if (rc != CURLE_OK) throw TransportError(describe(rc, errors));
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.status);
     return response;
   }
 
   std::vector<uint8_t> download(const std::string& url, const DownloadListener& listener) override {
-    Easy easy = open(url);
-    Transfer transfer{easy.get(), &listener, {}, false, {}};
+    Easy easy = open(url, limits_.maxPackageBytes);
+    Transfer transfer{easy.get(), &listener, {}, false, {}, limits_.maxPackageBytes};
     curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &receiveChunk);
     curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &transfer);
     char errors[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, errors);
     CURLcode rc = curl_easy_perform(easy.get());
+    if (rc == CURLE_FILESIZE_EXCEEDED) transfer.callbackError = packageTooLarge(limits_.maxPackageBytes);
     if (!transfer.callbackError.empty()) throw UpdaterError(transfer.callbackError);
     long status = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -66,9 +71,22 @@ class CurlHttpClient final : public HttpClient {
     std::vector<uint8_t> body;
     bool started;
     std::string callbackError;
+    uint64_t maxBytes;
   };
 
-  Easy open(const std::string& url) {
+  struct TextTransfer {
+    std::string* body;
+    uint64_t maxBytes;
+    bool tooLarge = false;
+  };
+
+  static std::string packageTooLarge(uint64_t maxBytes) {
+    return "the update package is larger than " + std::to_string(maxBytes) + " bytes, the most this program downloads";
+  }
+
+  // maxBytes also goes to libcurl, which refuses an announced Content-Length above it before any byte of
+  // the body arrives; the write callbacks count for answers without one.
+  Easy open(const std::string& url, uint64_t maxBytes) {
     Easy easy(curl_easy_init(), curl_easy_cleanup);
     if (!easy) throw TransportError("could not start an HTTP request");
     const char* protocols = policy_.allowLoopbackHttp ? "http,https" : "https";
@@ -83,6 +101,7 @@ class CurlHttpClient final : public HttpClient {
     curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy.get(), CURLOPT_USERAGENT, "zelvo-updater");
     curl_easy_setopt(easy.get(), CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     return easy;
   }
 
@@ -91,7 +110,12 @@ class CurlHttpClient final : public HttpClient {
   }
 
   static size_t appendText(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto& t = *static_cast<TextTransfer*>(user);
+    if (t.body->size() + size * count > t.maxBytes) {
+      t.tooLarge = true;
+      return 0;
+    }
+    t.body->append(data, size * count);
     return size * count;
   }
 
@@ -108,6 +132,10 @@ class CurlHttpClient final : public HttpClient {
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 300) return 0;  // an error page is not the package; stop without reporting progress
+    if (t.body.size() + n > t.maxBytes) {
+      t.callbackError = packageTooLarge(t.maxBytes);
+      return 0;
+    }
     try {
       if (!t.started) announce(t);
       t.body.insert(t.body.end(), data, data + n);
@@ -120,10 +148,13 @@ class CurlHttpClient final : public HttpClient {
   }
 
   UrlPolicy policy_;
+  TransferLimits limits_;
 };
 
 }  // namespace
 
-std::unique_ptr<HttpClient> makeCurlHttpClient(UrlPolicy policy) { return std::make_unique<CurlHttpClient>(policy); }
+std::unique_ptr<HttpClient> makeCurlHttpClient(UrlPolicy policy, TransferLimits limits) {
+  return std::make_unique<CurlHttpClient>(policy, limits);
+}
 
 }  // namespace zelvo::updater

@@ -6,7 +6,8 @@
 
 namespace zelvo::updater {
 
-// libcurl client; redirects are followed only to URLs the same policy accepts.
-std::unique_ptr<HttpClient> makeCurlHttpClient(UrlPolicy policy);
+// libcurl client; redirects are followed only to URLs the same policy accepts. An answer larger than its
+// limit fails: a manifest as a TransportError (the next endpoint is tried), a package as an UpdaterError.
+std::unique_ptr<HttpClient> makeCurlHttpClient(UrlPolicy policy, TransferLimits limits = {});
 
 }  // namespace zelvo::updater

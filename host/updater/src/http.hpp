@@ -20,6 +20,13 @@ class TransportError : public UpdaterError {
   using UpdaterError::UpdaterError;
 };
 
+// The most the updater reads from the network. A manifest is a few kilobytes; a package is one installer or
+// the host executable. Anything larger is refused before it fills memory.
+struct TransferLimits {
+  uint64_t maxManifestBytes = uint64_t{1} << 20;   // 1 MiB
+  uint64_t maxPackageBytes = uint64_t{512} << 20;  // 512 MiB
+};
+
 struct DownloadListener {
   std::function<void(std::optional<uint64_t> contentLength)> started;
   std::function<void(size_t chunkLength)> progress;

@@ -1,6 +1,7 @@
 #include "updater.hpp"
 
 #include "package.hpp"
+#include "version.hpp"
 
 namespace zelvo::updater {
 
@@ -50,6 +51,8 @@ nlohmann::json Updater::check() {
                       {settings_.allowLoopbackHttp}};
   auto release = checkForUpdate(check, *http_, log_);
   if (!release) return nullptr;
+  // After an install the program on disk is that release; offering it again would only download it again.
+  if (compareVersions(release->version, versionOnDisk()) <= 0) return nullptr;
 
   uint64_t rid;
   {
@@ -66,6 +69,11 @@ nlohmann::json Updater::check() {
           {"rawJson", nlohmann::json::parse(release->rawJson, nullptr, false)}};
 }
 
+std::string Updater::versionOnDisk() {
+  std::lock_guard lock(mutex_);
+  return installedVersion_.value_or(settings_.currentVersion);
+}
+
 Release Updater::releaseFor(uint64_t rid) {
   std::lock_guard lock(mutex_);
   auto it = pending_.find(rid);
@@ -73,8 +81,15 @@ Release Updater::releaseFor(uint64_t rid) {
   return it->second;
 }
 
+void Updater::refuseUnlessNewerThanDisk(const Release& release) {
+  if (const std::string onDisk = versionOnDisk(); compareVersions(release.version, onDisk) <= 0)
+    throw UpdaterError("version " + onDisk + " is already installed and starts with the next restart; version " +
+                       release.version + " is not newer");
+}
+
 void Updater::downloadAndInstall(uint64_t rid, const std::function<void(const nlohmann::json&)>& onEvent) {
   Release release = releaseFor(rid);
+  refuseUnlessNewerThanDisk(release);
   auto emit = [&](nlohmann::json event) {
     if (onEvent) onEvent(event);
   };
@@ -99,8 +114,11 @@ void Updater::downloadAndInstall(uint64_t rid, const std::function<void(const nl
   } else {
     request.bytes = std::move(bytes);
   }
+  std::lock_guard installing(installMutex_);
+  refuseUnlessNewerThanDisk(release);  // again: another install may have finished during the download
   installer_->install(request);
   std::lock_guard lock(mutex_);
+  installedVersion_ = release.version;
   pending_.erase(rid);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,16 @@ class Updater {
 
   // Streams {"event":"Started","data":{"contentLength"?}}, {"event":"Progress","data":{"chunkLength"}} and
   // {"event":"Finished"} to onEvent. Throws UpdaterError; nothing is installed unless every check passed.
+  // Installs happen one at a time, and once a release is installed (waiting for a restart) only a newer
+  // one may follow: a handle from an earlier check can neither install the same release again nor put
+  // an older one over it.
   void downloadAndInstall(uint64_t rid, const std::function<void(const nlohmann::json&)>& onEvent);
 
  private:
   Release releaseFor(uint64_t rid);
+  // The version the program on disk has: the installed release, else the running one.
+  std::string versionOnDisk();
+  void refuseUnlessNewerThanDisk(const Release& release);
 
   UpdaterSettings settings_;
   MinisignPublicKey key_;
@@ -53,6 +60,8 @@ class Updater {
   std::mutex mutex_;
   uint64_t nextRid_ = 1;
   std::map<uint64_t, Release> pending_;
+  std::optional<std::string> installedVersion_;  // guarded by mutex_
+  std::mutex installMutex_;                      // held while a package is put into effect
 };
 
 // Verifies a downloaded package against its release: signature by `key`, and the version named in the trusted

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "curl_http.hpp"
 #include "test_support.hpp"
 #include "updater.hpp"
@@ -39,11 +41,21 @@ class UpdaterTest : public ::testing::Test {
     server_.route("/api/desktop-updates/linux/x86_64/1.3.0", {200, manifest.dump()});
   }
 
-  Updater makeUpdater(const std::string& publicKey) {
+  Updater makeUpdater(const std::string& publicKey, TransferLimits limits = {}) {
     UpdaterSettings s{{server_.url("/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}"), server_.url("/downloads/latest.json")},
                       publicKey, "1.3.0", "linux", "x86_64", "", true};
-    return Updater(s, makeCurlHttpClient({true}), makeReplaceExecutableInstaller(program_, [](LogLevel, const std::string&) {}),
+    return Updater(s, makeCurlHttpClient({true}, limits),
+                   makeReplaceExecutableInstaller(program_, [](LogLevel, const std::string&) {}),
                    [](LogLevel, const std::string&) {});
+  }
+
+  // A distinct build per version, signed for that version; the manifest offers it.
+  std::vector<uint8_t> publishVersion(const std::string& version) {
+    auto build = newBuild();
+    const auto tag = bytesOf(" " + version);
+    build.insert(build.end(), tag.begin(), tag.end());
+    publish(build, key_.sign(build, "version:" + version), false, version);
+    return build;
   }
 
   // Runs check + download_and_install; returns the error text ("" on success) and collects the events.
@@ -172,4 +184,80 @@ TEST(UpdaterSettings, RefusesConfigurationsThatCouldNeverWork) {
   EXPECT_THROW(make({"http://127.0.0.1:8787/latest.json"}, key.publicKeyBase64(), false), UpdaterError);
   EXPECT_THROW(make({"https://updates.example/latest.json"}, "bm90IGEga2V5", false), UpdaterError);
   EXPECT_THROW(make({}, key.publicKeyBase64(), true), UpdaterError);
+}
+
+TEST_F(UpdaterTest, AnInstalledReleaseIsOnlyFollowedByANewerOne) {
+  auto updater = makeUpdater(key_.publicKeyBase64());
+  publishVersion("1.4.0");
+  const uint64_t older = updater.check()["rid"].get<uint64_t>();
+  const uint64_t sameAgain = updater.check()["rid"].get<uint64_t>();
+  const auto build150 = publishVersion("1.5.0");
+  const uint64_t newer = updater.check()["rid"].get<uint64_t>();
+
+  updater.downloadAndInstall(newer, nullptr);
+  ASSERT_EQ(installed(), std::string(build150.begin(), build150.end()));
+  // Handles from checks made before that install: neither puts 1.4.0 back over 1.5.0.
+  for (uint64_t rid : {older, sameAgain}) {
+    try {
+      updater.downloadAndInstall(rid, nullptr);
+      ADD_FAILURE() << "an older release was installed over a newer one";
+    } catch (const UpdaterError& e) {
+      EXPECT_NE(std::string(e.what()).find("version 1.5.0 is already installed"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(installed(), std::string(build150.begin(), build150.end()));
+  EXPECT_TRUE(updater.check().is_null()) << "the installed release is not offered again";
+}
+
+TEST_F(UpdaterTest, ConcurrentInstallsOfOneReleasePutItInEffectOnce) {
+  auto updater = makeUpdater(key_.publicKeyBase64());
+  const auto build = publishVersion("1.4.0");
+  const uint64_t first = updater.check()["rid"].get<uint64_t>();
+  const uint64_t second = updater.check()["rid"].get<uint64_t>();
+  std::string errors[2];
+  auto run = [&](uint64_t rid, std::string& error) {
+    try {
+      updater.downloadAndInstall(rid, nullptr);
+    } catch (const UpdaterError& e) {
+      error = e.what();
+    }
+  };
+  std::thread a(run, first, std::ref(errors[0]));
+  std::thread b(run, second, std::ref(errors[1]));
+  a.join();
+  b.join();
+  EXPECT_EQ(errors[0].empty() + errors[1].empty(), 1) << errors[0] << " / " << errors[1];
+  EXPECT_NE((errors[0] + errors[1]).find("already installed"), std::string::npos);
+  EXPECT_EQ(installed(), std::string(build.begin(), build.end()));
+}
+
+TEST_F(UpdaterTest, OversizedManifestsAndPackagesAreRefused) {
+  const std::string kOld(kOldBuild.begin(), kOldBuild.end());
+  auto build = newBuild();  // about 5 kB
+  const TransferLimits limits{2048, 4096};
+  for (bool chunked : {false, true}) {
+    SCOPED_TRACE(chunked ? "without a length" : "with a length");
+    publish(build, key_.sign(build, "version:1.4.0"), chunked);
+    auto updater = makeUpdater(key_.publicKeyBase64(), limits);
+    EXPECT_EQ(install(updater), "the update package is larger than 4096 bytes, the most this program downloads");
+    EXPECT_EQ(installed(), kOld);
+  }
+
+  // A manifest over the limit counts as a failed endpoint: the next one is asked, and when none is left
+  // the check says why.
+  const std::string padding(2100, ' ');
+  server_.route("/api/desktop-updates/linux/x86_64/1.3.0",
+                {200, R"({"version":"1.4.0","url":")" + server_.url("/pkg") + R"(","signature":"x")" + padding + "}"});
+  server_.route("/downloads/latest.json", {200, R"({"version":"1.3.0","url":"https://a/b","signature":"x"})"});
+  auto updater = makeUpdater(key_.publicKeyBase64(), limits);
+  EXPECT_TRUE(updater.check().is_null());
+  EXPECT_EQ(server_.requests().back(), "/downloads/latest.json");
+  server_.route("/downloads/latest.json", {200, R"({"version":"1.4.0","notes":")" + padding + R"("})", true});
+  try {
+    updater.check();
+    ADD_FAILURE() << "an oversized manifest was read";
+  } catch (const UpdaterError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than 2048 bytes, too large for an update manifest"), std::string::npos)
+        << e.what();
+  }
 }
