@@ -160,6 +160,11 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          const auto lang = translate::fallbackLanguage(a.str(1));
          return lang ? translate::translateListingFallback(a.at(0), *lang) : a.at(0);
        }},
+      {"translateListingWithCoverage",
+       [](const Args& a) {
+         const auto lang = translate::fallbackLanguage(a.str(1));
+         return translate::translateListingWithCoverage(a.at(0), lang.value_or(Lang::ja));
+       }},
       {"residesAbroad", [](const Args& a) { return Value(listings::residesAbroad(a.at(0))); }},
       {"canApplyFromResidence",
        [](const Args& a) { return Value(listings::canApplyFromResidence(a.at(0), a.at(1))); }},

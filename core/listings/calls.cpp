@@ -87,6 +87,17 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          const auto lang = places::normalizeLanguage(str(a, 1));
          return overList(arg(a, 0), [lang](const Value& job) { return Value(feedSearchHaystack(job, lang)); });
        }},
+      // The feed's search over a list: the indices of the jobs every word of the query finds.
+      {"matchFeedSearch",
+       [](const Value& a) {
+         const auto lang = places::normalizeLanguage(str(a, 2));
+         Value out = Value::array();
+         const Value& jobs = arg(a, 0);
+         if (jobs.isArray())
+           for (std::size_t i = 0; i < jobs.items().size(); ++i)
+             if (matchesFeedSearch(jobs.items()[i], str(a, 1), lang)) out.push(Value(static_cast<double>(i)));
+         return out;
+       }},
       {"isDemoRecord", [](const Value& a) { return Value(isDemoRecord(arg(a, 0))); }},
       {"isInactiveListing", [](const Value& a) { return Value(isInactiveListing(arg(a, 0))); }},
       {"validateJobPayload", [](const Value& a) { return validateJobPayload(arg(a, 0), defaultsFrom(a)); }},

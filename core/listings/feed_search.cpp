@@ -6,6 +6,7 @@
 #include "listings/text_scan.hpp"
 #include "places/search.hpp"
 #include "text/normalize.hpp"
+#include "translate/vocabulary.hpp"
 
 namespace zelvo::listings {
 namespace {
@@ -34,6 +35,8 @@ std::string tailTexts(const Value& job) {
   if (salary && salary->isString()) out += " " + salary->asString();
   else if (salary && salary->isObject()) out += " " + std::string(salary->str("text"));
   for (auto& tag : stringsOf(job.find("tags"))) out += " " + tag;
+  // Job type, licences and ad words in every language, so "taxi" or "такси" finds タクシー.
+  out += " " + translate::vocabularyWords(job);
   return out;
 }
 
@@ -66,6 +69,10 @@ std::string feedSearchHaystackAllLanguages(const Value& job) {
     i = end;
   }
   return out;
+}
+
+bool matchesFeedSearch(const Value& job, std::string_view query, places::Lang lang) {
+  return places::matchSearchText(feedSearchHaystack(job, lang), query);
 }
 
 }  // namespace zelvo::listings

@@ -86,27 +86,77 @@ constexpr std::string_view kYen = "円";
 // "〜" (wave dash), "～" (full-width tilde, what most keyboards type for it), "~" and "-".
 constexpr std::string_view kRangeMarks[] = {"〜", "～", "~", "-"};
 
-// The range "A〜B万円" starting with the number `a`: the end and the rewritten text.
-std::optional<std::pair<std::size_t, std::string>> rangeAt(std::string_view s, const Number& a, places::Lang lang) {
-  std::size_t i = skipSpaces(s, a.end);
-  std::size_t markSize = 0;
+// "from ¥15,000" in each language, for an amount followed by an open 〜.
+std::string openRange(std::string amount, places::Lang lang) {
+  switch (lang) {
+    case places::Lang::uz: return amount + " dan";
+    case places::Lang::ru: return "от " + amount;
+    case places::Lang::zh: return amount + "起";
+    case places::Lang::vi: return "từ " + amount;
+    case places::Lang::ne: return amount + " देखि";
+    default: return "from " + amount;
+  }
+}
+
+std::size_t rangeMarkAt(std::string_view s, std::size_t i) {
+  i = skipSpaces(s, i);
   for (auto mark : kRangeMarks)
-    if (startsWith(s, i, mark)) markSize = mark.size();
-  if (markSize == 0) return std::nullopt;
-  i = skipSpaces(s, i + markSize);
-  const auto b = numberAt(s, i);
-  if (!b || !startsWith(s, b->end, kManYen)) return std::nullopt;
-  const auto low = manYen(a), high = manYen(*b);
-  if (!low || !high) return std::nullopt;
-  std::string out;
-  if (lang == places::Lang::zh)
-    out = a.written + "〜" + b->written + "万日元 (¥" + groupThousands(*low) + "〜¥" + groupThousands(*high) + ")";
-  else
-    out = "¥" + groupThousands(*low) + " – ¥" + groupThousands(*high);
-  return std::make_pair(b->end + kManYen.size(), std::move(out));
+    if (startsWith(s, i, mark)) return skipSpaces(s, i + mark.size());
+  return std::string_view::npos;
 }
 
 }  // namespace
+
+std::optional<std::pair<std::size_t, std::string>> writtenNumberAt(std::string_view text, std::size_t pos) {
+  const auto n = numberAt(text, pos);
+  if (!n) return std::nullopt;
+  return std::make_pair(n->end, n->written);
+}
+
+std::optional<YenAmount> yenAmountAt(std::string_view s, std::size_t pos, places::Lang lang) {
+  const auto a = numberAt(s, pos);
+  if (!a) return std::nullopt;
+  const bool zh = lang == places::Lang::zh;
+  constexpr std::string_view kMan = "万";
+  // The unit written after the first number, if any: 万円, 万 (a range "35万〜45万円") or 円.
+  std::size_t i = a->end;
+  enum class Unit { None, Man, Yen } unit = Unit::None;
+  if (startsWith(s, i, kManYen)) unit = Unit::Man, i += kManYen.size();
+  else if (startsWith(s, i, kMan)) unit = Unit::Man, i += kMan.size();
+  else if (startsWith(s, i, kYen)) unit = Unit::Yen, i += kYen.size();
+  const bool wroteYen = unit == Unit::Yen || (unit == Unit::Man && startsWith(s, a->end, kManYen));
+
+  // A second number after a range mark closes a range when it carries the unit.
+  if (const std::size_t at = rangeMarkAt(s, i); at != std::string_view::npos) {
+    if (const auto b = numberAt(s, at)) {
+      const bool bMan = startsWith(s, b->end, kManYen), bYen = startsWith(s, b->end, kYen);
+      if (bMan && unit != Unit::Yen) {
+        const auto low = manYen(*a), high = manYen(*b);
+        if (low && high) {
+          std::string text = zh ? a->written + "〜" + b->written + "万日元 (¥" + groupThousands(*low) + "〜¥" +
+                                      groupThousands(*high) + ")"
+                                : "¥" + groupThousands(*low) + " – ¥" + groupThousands(*high);
+          return YenAmount{b->end + kManYen.size(), std::move(text)};
+        }
+      }
+      if (bYen && unit != Unit::Man)
+        return YenAmount{b->end + kYen.size(), "¥" + a->written + (zh ? "〜¥" : " – ¥") + b->written};
+    }
+  }
+  if (!wroteYen) return std::nullopt;
+  std::string text;
+  if (unit == Unit::Man) {
+    const auto yen = manYen(*a);
+    if (!yen) return std::nullopt;
+    text = zh ? a->written + "万日元 (¥" + groupThousands(*yen) + ")" : "¥" + groupThousands(*yen);
+  } else {
+    text = "¥" + a->written;
+  }
+  // "15,000円〜" with nothing after the mark: an open range.
+  const std::size_t afterMark = startsWith(s, skipSpaces(s, i), "-") ? std::string_view::npos : rangeMarkAt(s, i);
+  if (afterMark != std::string_view::npos && !numberAt(s, afterMark)) return YenAmount{afterMark, openRange(std::move(text), lang)};
+  return YenAmount{i, std::move(text)};
+}
 
 std::string groupThousands(long long value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -116,40 +166,6 @@ std::string groupThousands(long long value) {
     out += digits[i];
   }
   return value < 0 ? "-" + out : out;
-}
-
-std::vector<Piece> rewriteYenAmounts(std::string_view text, places::Lang lang) {
-  std::vector<Piece> pieces;
-  std::string plain;
-  auto emit = [&](std::string amount) {
-    if (!plain.empty()) pieces.push_back({std::move(plain), false});
-    plain.clear();
-    pieces.push_back({std::move(amount), true});
-  };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto n = numberAt(text, i);
-    if (!n) {
-      plain += text[i++];
-      continue;
-    }
-    if (auto range = rangeAt(text, *n, lang)) {
-      emit(std::move(range->second));
-      i = range->first;
-    } else if (startsWith(text, n->end, kManYen) && manYen(*n)) {
-      const long long yen = *manYen(*n);
-      emit(lang == places::Lang::zh ? n->written + "万日元 (¥" + groupThousands(yen) + ")" : "¥" + groupThousands(yen));
-      i = n->end + kManYen.size();
-    } else if (startsWith(text, n->end, kYen)) {
-      emit("¥" + n->written);
-      i = n->end + kYen.size();
-    } else {
-      plain.append(text.substr(i, n->end - i));
-      i = n->end;
-    }
-  }
-  if (!plain.empty()) pieces.push_back({std::move(plain), false});
-  return pieces;
 }
 
 }  // namespace zelvo::translate

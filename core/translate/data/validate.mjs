@@ -6,6 +6,8 @@
 //
 //   node core/translate/data/validate.mjs [DATA_DIR | glossary.tsv]    lists every problem, exit 1 on any
 //
+// The term and sentence tables next to the glossary are checked too (validateTerms, validateSentences).
+//
 // Plain Node, no dependencies. `validateGlossary(text)` returns { errors, rows } for tests and tools.
 
 import { existsSync, readFileSync, statSync } from 'node:fs';
@@ -109,6 +111,102 @@ export function validateGlossary(text) {
   return { errors, rows };
 }
 
+// The term table (codes + the seven languages, "|" between alternatives) and the sentence table (the seven
+// languages with slots). The translator looks Japanese forms up longest first across the glossary and
+// the terms, so a form may stand in one row only; a sentence slot missing from a translation would drop
+// part of the clause without a trace.
+const SLOT = /\{(T|T2|T3|N)\}/g;
+const ANY_BRACE = /[{}]/;
+
+function tableLines(text) {
+  return text.replace(/^\uFEFF/, '').split('\n').map((l) => l.replace(/\r$/, ''))
+    .map((line, index) => ({ line, lineNo: index + 1 }))
+    .filter(({ line }) => line.trim() !== '' && !line.startsWith('#'));
+}
+
+function checkScripts(where, lang, cell, errors) {
+  const rule = SCRIPT_RULES[lang];
+  const text = cell.replace(SLOT, '');
+  // A pattern such as "{T}OK" or a translation such as "{T3}: {T} → {T2}" is all slots and signs.
+  const onlySlotsAndSigns = text !== cell && /^[\sA-Za-z\d:()\-–→.,/]*$/.test(text);
+  if (rule.needs && !rule.needs[0].test(text) && !onlySlotsAndSigns)
+    errors.push(`${where}: the ${lang} cell "${cell}" holds no ${rule.needs[1]}`);
+  for (const script of rule.forbids ?? []) if (script.test(text)) errors.push(`${where}: the ${lang} cell "${cell}" is written in the wrong script`);
+  if (lang !== 'ja' && KANA.test(text)) errors.push(`${where}: the ${lang} cell "${cell}" still holds Japanese kana`);
+  if (lang === 'uz' && UZBEK_FANCY_APOSTROPHES.test(cell))
+    errors.push(`${where}: the uz cell "${cell}" uses a typographic apostrophe (ʻ ʼ ‘ ’); write the plain ' (o'zbek)`);
+}
+
+export function validateTerms(text, glossaryRows = []) {
+  const errors = [];
+  const rows = [];
+  const lines = tableLines(text);
+  const columns = ['codes', ...LANGS];
+  if (lines.length === 0) return { errors: ['the term table is empty: no header line'], rows };
+  if (lines[0].line !== columns.join('\t')) errors.push(`line ${lines[0].lineNo}: the header must be "${columns.join('<TAB>')}"`);
+  const formAt = new Map(glossaryRows.map((r) => [r.ja, `glossary line ${r.line}`]));
+  const codeAt = new Map();
+  for (const { line, lineNo } of lines.slice(1)) {
+    const where = `line ${lineNo}`;
+    const cells = line.split('\t');
+    if (cells.length !== columns.length) {
+      errors.push(`${where}: ${cells.length} cell(s), expected ${columns.length} (${columns.join(', ')})`);
+      continue;
+    }
+    const [codes, ...langCells] = cells;
+    rows.push({ line: lineNo, codes, cells: langCells });
+    if (codes !== '-' && !/^[a-z0-9_]+(,[a-z0-9_]+)*$/.test(codes)) errors.push(`${where}: codes "${codes}" must be "-" or ids like lic_oogata,driver_taxi`);
+    if (codes !== '-')
+      for (const code of codes.split(',')) {
+        if (codeAt.has(code)) errors.push(`${where}: the code ${code} is already on ${codeAt.get(code)}`);
+        codeAt.set(code, where);
+      }
+    LANGS.forEach((lang, i) => {
+      const cell = langCells[i];
+      const forms = cell.split('|');
+      if (forms.some((f) => f.trim() === '' || f !== f.trim())) errors.push(`${where}: the ${lang} cell "${cell}" has an empty or padded alternative`);
+      for (const form of forms) if (form.trim()) checkScripts(where, lang, form, errors);
+    });
+    for (const form of langCells[0].split('|')) {
+      if (formAt.has(form)) errors.push(`${where}: the Japanese form "${form}" is already on ${formAt.get(form)}`);
+      formAt.set(form, where);
+    }
+  }
+  return { errors, rows };
+}
+
+export function validateSentences(text) {
+  const errors = [];
+  const rows = [];
+  const lines = tableLines(text);
+  if (lines.length === 0) return { errors: ['the sentence table is empty: no header line'], rows };
+  if (lines[0].line !== LANGS.join('\t')) errors.push(`line ${lines[0].lineNo}: the header must be "${LANGS.join('<TAB>')}"`);
+  const firstLineOf = new Map();
+  for (const { line, lineNo } of lines.slice(1)) {
+    const where = `line ${lineNo}`;
+    const cells = line.split('\t');
+    if (cells.length !== LANGS.length) {
+      errors.push(`${where}: ${cells.length} cell(s), expected ${LANGS.length}`);
+      continue;
+    }
+    rows.push({ line: lineNo, cells });
+    const slotsOf = (cell) => [...cell.matchAll(SLOT)].map((m) => m[0]).sort().join(' ');
+    const jaSlots = slotsOf(cells[0]);
+    if (/\{[^}]*\}\{/.test(cells[0]) || /\}\{/.test(cells[0])) errors.push(`${where}: two slots side by side cannot be told apart`);
+    LANGS.forEach((lang, i) => {
+      const cell = cells[i];
+      if (cell.trim() === '' || cell !== cell.trim()) errors.push(`${where}: the ${lang} cell is empty or padded`);
+      if (ANY_BRACE.test(cell.replace(SLOT, ''))) errors.push(`${where}: the ${lang} cell "${cell}" has a brace that is not a slot`);
+      if (slotsOf(cell) !== jaSlots) errors.push(`${where}: the ${lang} cell "${cell}" has the slots [${slotsOf(cell)}], the Japanese [${jaSlots}]`);
+      if (/[。、！？!?]$/.test(cell)) errors.push(`${where}: the ${lang} cell ends in punctuation; the source sentence brings its own`);
+      checkScripts(where, lang, cell, errors);
+    });
+    if (firstLineOf.has(cells[0])) errors.push(`${where}: the pattern "${cells[0]}" repeats line ${firstLineOf.get(cells[0])}`);
+    firstLineOf.set(cells[0], lineNo);
+  }
+  return { errors, rows };
+}
+
 function tablePath(arg) {
   const target = arg ?? dirname(fileURLToPath(import.meta.url));
   return existsSync(target) && statSync(target).isDirectory() ? join(target, 'glossary.tsv') : target;
@@ -122,9 +220,26 @@ if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) 
   }
   const { errors, rows } = validateGlossary(readFileSync(file, 'utf8'));
   for (const e of errors) console.error(`${file}: error: ${e}`);
-  if (errors.length) {
-    console.error(`${file}: ${errors.length} problem(s)`);
+  let problems = errors.length;
+  const dir = dirname(file);
+  let counts = `${rows.length} glossary rows`;
+  const termsFile = join(dir, 'terms.tsv');
+  if (existsSync(termsFile)) {
+    const terms = validateTerms(readFileSync(termsFile, 'utf8'), rows);
+    for (const e of terms.errors) console.error(`${termsFile}: error: ${e}`);
+    problems += terms.errors.length;
+    counts += `, ${terms.rows.length} terms`;
+  }
+  const sentencesFile = join(dir, 'sentences.tsv');
+  if (existsSync(sentencesFile)) {
+    const sentences = validateSentences(readFileSync(sentencesFile, 'utf8'));
+    for (const e of sentences.errors) console.error(`${sentencesFile}: error: ${e}`);
+    problems += sentences.errors.length;
+    counts += `, ${sentences.rows.length} sentence rules`;
+  }
+  if (problems) {
+    console.error(`${problems} problem(s)`);
     process.exit(1);
   }
-  console.log(`glossary OK: ${rows.length} rows`);
+  console.log(`translation tables OK: ${counts}`);
 }

@@ -1,5 +1,5 @@
-// The glossary as compiled in must be the table as written, and applying it must give each phrase's
-// own term: a row placed after a shorter phrase it contains would be cut apart by that phrase.
+// The glossary as compiled in must be the table as written, and translating a phrase alone must give
+// its own term: a row shadowed by another spelling of the same words would never be used.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "translate/fallback.hpp"
 #include "translate/glossary.hpp"
+#include "translate/text_shape.hpp"
 
 namespace zelvo::translate {
 namespace {
@@ -54,7 +55,7 @@ TEST(Glossary, CompiledRowsAreTheTableInOrder) {
 TEST(Glossary, EveryPhraseAloneBecomesItsOwnTerm) {
   for (const auto& e : glossary())
     for (Lang lang : {Lang::uz, Lang::en, Lang::ru, Lang::zh, Lang::vi, Lang::ne})
-      EXPECT_EQ(translateFallbackText(e.ja, lang), e.in(lang)) << e.ja << " in " << places::langCode(lang);
+      EXPECT_EQ(translateFallbackText(e.ja, lang), capitalizeFirst(e.in(lang), lang)) << e.ja << " in " << places::langCode(lang);
 }
 
 TEST(Glossary, SalaryLineReadsInEnglish) {
@@ -62,10 +63,9 @@ TEST(Glossary, SalaryLineReadsInEnglish) {
   const auto* largeTruck = entryFor("大型トラック");
   ASSERT_TRUE(monthly && largeTruck);
   EXPECT_EQ(translateFallbackText("月給25〜30万円 大型トラック", Lang::en),
-            std::string(monthly->en) + " ¥250,000 – ¥300,000 " + std::string(largeTruck->en));
-  // Chinese: the amounts keep 万 and the terms stand between spaces like everywhere else.
-  EXPECT_EQ(translateFallbackText("月給25〜30万円", Lang::zh),
-            std::string(monthly->zh) + " 25〜30万日元 (¥250,000〜¥300,000)");
+            capitalizeFirst(monthly->en, Lang::en) + " ¥250,000 – ¥300,000, " + std::string(largeTruck->en));
+  // Chinese: the amounts keep 万, and words follow each other without spaces.
+  EXPECT_EQ(translateFallbackText("月給25〜30万円", Lang::zh), std::string(monthly->zh) + "25〜30万日元 (¥250,000〜¥300,000)");
 }
 
 }  // namespace
