@@ -5,10 +5,14 @@ import { resolve } from 'node:path';
 import type { Plugin } from 'vite';
 import { randomBytes } from 'node:crypto';
 import { engineWasm } from './tools/vite/engine-wasm.mjs';
+import { bundledFonts } from './tools/vite/bundled-fonts.mjs';
+import { releaseSettings } from './tools/vite/release-settings.mjs';
 
 const root = import.meta.dirname;
 const outDir = process.env.ZELVO_BUNDLE_OUT ?? resolve(root, 'build/bundle');
 const wasmDir = resolve(root, process.env.ZELVO_WASM_DIR ?? 'build/wasm');
+// Converted fonts are kept beside the bundle: the conversion is slow and the result never changes.
+const fontCacheDir = resolve(outDir, '..', 'font-cache');
 
 // Every build gets a 12-hex-digit identifier: compiled into the app (VITE_ZELVO_BUILD_ID) and written to
 // /version.json with the build time, so a running web build can tell that a newer one is deployed.
@@ -32,7 +36,7 @@ export default defineConfig({
   root: resolve(root, 'app'),
   publicDir: resolve(root, 'bundle'),
   base: '/',
-  plugins: [react(), engineWasm(resolve(wasmDir, 'zelvo-core.wasm')), buildIdentity()],
+  plugins: [releaseSettings(), react(), engineWasm(resolve(wasmDir, 'zelvo-core.wasm')), bundledFonts({ cacheDir: fontCacheDir }), buildIdentity()],
   build: {
     outDir,
     emptyOutDir: true,

@@ -5,6 +5,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZELVO_BUILD_DIR:-$root/build}"
 type="${ZELVO_BUILD_TYPE:-RelWithDebInfo}"
+# A release build must be told its backend origin (the app's build checks the value itself); stop before
+# the long native steps rather than after them.
+if [[ "${ZELVO_RELEASE:-0}" == 1 && -z "${VITE_ZELVO_API_BASE:-}" ]]; then
+  echo "release build refused: set VITE_ZELVO_API_BASE to the backend origin (for example https://api.example.jp)" >&2
+  exit 1
+fi
 mkdir -p "$build"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null

@@ -14,3 +14,26 @@ describe('addresses', () => {
     expect(publicPageUrl('/privacy.html', 'ne-NP')).toBe('/privacy.html?from=app&lang=ne');
   });
 });
+
+describe('release builds', () => {
+  it('must name an https backend origin; development keeps the loopback default', async () => {
+    const { isReleaseBuild, releaseSettingsProblem } = await import('../../tools/vite/release-settings.mjs');
+    expect(isReleaseBuild({}, 'production')).toBe(false);
+    expect(isReleaseBuild({ ZELVO_RELEASE: '1' }, 'production')).toBe(true);
+    expect(isReleaseBuild({}, 'release')).toBe(true);
+    const cases: [string | undefined, RegExp | null][] = [
+      [undefined, /set VITE_ZELVO_API_BASE/],
+      ['   ', /set VITE_ZELVO_API_BASE/],
+      ['api.zelvo.jp', /not an address/],
+      ['http://127.0.0.1:8787', /https origin/],
+      ['https://api.zelvo.jp/v1', /origin only/],
+      ['https://api.zelvo.jp', null],
+      ['https://api.zelvo.jp:8443/', null],
+    ];
+    for (const [base, problem] of cases) {
+      const found = releaseSettingsProblem({ VITE_ZELVO_API_BASE: base });
+      if (problem) expect(found, String(base)).toMatch(problem);
+      else expect(found, String(base)).toBeNull();
+    }
+  });
+});
