@@ -87,3 +87,31 @@ export const SUB_PAGE_TITLES: Record<string, { key: string; def: string }> = {
   agency_pitches: { key: 'pageAgencyPitches', def: '推薦' },
   agency_rso: { key: 'pageAgencyRso', def: '登録支援業務' },
 };
+
+/**
+ * What each profile sub-page will hold, said on its "coming soon" panel: every page names its own purpose
+ * rather than one sentence about the profile as a whole.
+ */
+export const SUB_PAGE_DESCRIPTIONS: Record<string, { key: string; def: string }> = {
+  notifications: { key: 'subPageDescNotifications', def: '応募の進み具合、面接の案内、企業からのメッセージがここに届くようになります。' },
+  settings: { key: 'subPageDescSettings', def: '言語・ダークモード・効果音・通知の設定を、このページにまとめる予定です。' },
+  support: { key: 'subPageDescSupport', def: 'Zelvoのサポートチームに問い合わせ、その返信をここで確認できるようになります。' },
+  assist_showcase: { key: 'subPageDescAssistShowcase', def: 'アシスタントがチャットと音声でできることを、ここで紹介する予定です。' },
+  about: { key: 'subPageDescAbout', def: 'Zelvoの運営者、しくみ、同意いただいた規約をここで説明する予定です。' },
+  my_ads: { key: 'subPageDescMyAds', def: '求人の掲載・編集・一時停止・取り下げがここでできるようになります。' },
+  personalInfo: { key: 'subPageDescPersonalInfo', def: '名前・連絡先・住所・免許をここで編集できるようになります。' },
+  applications: { key: 'subPageDescApplications', def: 'すべての応募と、その状況・面接日程がここに一覧で表示されます。' },
+  saved_items: { key: 'subPageDescSavedItems', def: '保存した求人や教習所がここにまとめて残ります。' },
+  my_shoukai: { key: 'subPageDescMyShoukai', def: 'あなたの紹介リンク、紹介した友だち、受け取る特典がここに表示されます。' },
+  employees: { key: 'subPageDescEmployees', def: '自社ドライバーの記録・免許・在留期限をここで管理できるようになります。' },
+  tips_guide: { key: 'subPageDescTipsGuide', def: '免許・ビザ・日本での暮らしに役立つガイドをここに集める予定です。' },
+  schedule_notes: { key: 'subPageDescScheduleNotes', def: '面接の予定と自分のメモが、ここでひとつのカレンダーに並びます。' },
+  resume: { key: 'subPageDescResume', def: 'JIS規格の履歴書がここに表示され、PDFでダウンロードできるようになります。' },
+  resume_builder: { key: 'subPageDescResumeBuilder', def: '自分の言葉で入力するだけで、JIS規格の日本の履歴書ができあがるようになります。' },
+  verified_agencies: { key: 'subPageDescVerifiedAgencies', def: 'Zelvoが確認した許可のある職業紹介事業者がここに一覧で表示されます。' },
+  agency_workspace: { key: 'subPageDescAgencyWorkspace', def: '候補者・推薦・支援の案件をここでまとめて管理できるようになります。' },
+  agency_pool: { key: 'subPageDescAgencyPool', def: '候補者を登録し、書類や準備の状況をここで管理できるようになります。' },
+  agency_jobs: { key: 'subPageDescAgencyJobs', def: '候補者を推薦できる企業の募集中の求人が、ここに一覧で表示されます。' },
+  agency_pitches: { key: 'subPageDescAgencyPitches', def: '企業に送った推薦と、その返事をここで追えるようになります。' },
+  agency_rso: { key: 'subPageDescAgencyRso', def: '特定技能で働く人の支援計画と記録をここで管理できるようになります。' },
+};

@@ -5,7 +5,7 @@ import { useState } from 'react';
 import { LANGUAGES, useT } from '../../i18n';
 import { useShell } from '../ShellContext';
 import { ComingSoonPanel } from '../ComingSoon';
-import { SUB_PAGE_TITLES } from '../features';
+import { SUB_PAGE_DESCRIPTIONS, SUB_PAGE_TITLES } from '../features';
 import { resolveSubPage, SUB_PAGES } from '../subPages';
 import { displayName } from '../guestProfile';
 import { readSoundSettings, storeSoundSettings, type SoundSettings } from '../settings';
@@ -49,7 +49,7 @@ export default function Profile() {
         <button type="button" className="link-button back-row" onClick={shell.closeProfileSubPage}>
           <ArrowLeft size={18} aria-hidden="true" /> {t('back', '戻る')}
         </button>
-        <ComingSoonPanel feature="profile" title={t(title.key, title.def)} />
+        <ComingSoonPanel feature="profile" title={t(title.key, title.def)} description={SUB_PAGE_DESCRIPTIONS[profileActivePage]} />
       </div>
     );
   }
