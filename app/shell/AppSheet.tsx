@@ -14,6 +14,12 @@ export interface AppSheetProps {
   className?: string;
   /** Close when the dimmed backdrop is pressed (default true). */
   closeOnBackdrop?: boolean;
+  /**
+   * "modal" (default) lies above everything of the main layout. "underTabBar" is for the full-screen views
+   * the layout puts beneath the tab bar (the map): it ends above the bar, and the bar stays usable, so it
+   * neither claims to be modal nor keeps Tab inside.
+   */
+  layer?: 'modal' | 'underTabBar';
 }
 
 const FOCUSABLE = 'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
@@ -22,7 +28,8 @@ const FOCUSABLE = 'a[href], button:not([disabled]), input:not([disabled]), selec
  * The shared bottom sheet. A modal dialog: focus moves into it, Tab cycles inside it, Escape and the
  * backdrop close it, and focus returns to where it was when it closes.
  */
-export function AppSheet({ open, onClose, title, hideTitle, children, footer, className = '', closeOnBackdrop = true }: AppSheetProps) {
+export function AppSheet({ open, onClose, title, hideTitle, children, footer, className = '', closeOnBackdrop = true, layer = 'modal' }: AppSheetProps) {
+  const modal = layer === 'modal';
   const { t } = useT();
   const titleId = useId();
   const panelRef = useRef<HTMLDivElement>(null);
@@ -48,7 +55,7 @@ export function AppSheet({ open, onClose, title, hideTitle, children, footer, cl
       closeRef.current();
       return;
     }
-    if (e.key !== 'Tab' || !panelRef.current) return;
+    if (e.key !== 'Tab' || !panelRef.current || !modal) return;
     const items = Array.from(panelRef.current.querySelectorAll<HTMLElement>(FOCUSABLE)).filter((el) => el.offsetParent !== null || el === document.activeElement);
     if (items.length === 0) {
       e.preventDefault();
@@ -66,13 +73,13 @@ export function AppSheet({ open, onClose, title, hideTitle, children, footer, cl
   };
 
   return createPortal(
-    <div className="sheet-root" onKeyDown={onKeyDown}>
+    <div className={modal ? 'sheet-root' : 'sheet-root sheet-root--under-tabbar'} onKeyDown={onKeyDown}>
       <div className="sheet-backdrop" aria-hidden="true" onClick={() => closeOnBackdrop && closeRef.current()} />
       <div
         ref={panelRef}
         className={`sheet ${className}`}
         role="dialog"
-        aria-modal="true"
+        aria-modal={modal ? 'true' : undefined}
         aria-labelledby={hideTitle ? undefined : titleId}
         aria-label={hideTitle ? title : undefined}
         tabIndex={-1}

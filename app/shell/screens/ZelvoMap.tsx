@@ -6,7 +6,7 @@ import { ComingSoonPanel } from '../ComingSoon';
 export default function ZelvoMap({ open, onClose }: { open: boolean; onClose: () => void }) {
   const { t } = useT();
   return (
-    <AppSheet open={open} onClose={onClose} title={t('featureMapTitle', 'トラックマップ')} hideTitle className="sheet--tall">
+    <AppSheet open={open} onClose={onClose} title={t('featureMapTitle', 'トラックマップ')} hideTitle className="sheet--tall" layer="underTabBar">
       <div data-overlay="map">
         <ComingSoonPanel feature="map" />
       </div>
