@@ -23,6 +23,22 @@ import './DriverFeed.css';
 const JobMapModal = lazy(() => import('./JobMapModal'));
 
 const PAGE_STEP = 10;
+const WIDE = '(min-width: 1180px)';
+
+/** Whether the window is wide enough for the panel beside the list (the same width as the style sheet's). */
+function useWideLayout(): boolean {
+  const query = typeof window !== 'undefined' && typeof window.matchMedia === 'function' ? window.matchMedia(WIDE) : null;
+  const [wide, setWide] = useState(() => query?.matches ?? false);
+  useEffect(() => {
+    if (!query) return undefined;
+    const onChange = () => setWide(query.matches);
+    query.addEventListener('change', onChange);
+    return () => query.removeEventListener('change', onChange);
+    // the query object is recreated per render; its text never changes
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+  return wide;
+}
 
 export interface DriverFeedProps extends RootFilterProps {
   jobs?: JobListing[];
@@ -101,6 +117,9 @@ export default function DriverFeed(props: DriverFeedProps) {
   const listTop = useRef<HTMLDivElement>(null);
   const sentinel = useRef<HTMLDivElement>(null);
 
+  const wide = useWideLayout();
+  const statusHeight = () => rootRef.current?.querySelector<HTMLElement>('.feed-status')?.offsetHeight ?? 0;
+
   const input = feedFilterInput(model, { language: lang, role, profile: props.profileData ?? null, position });
   const inputKey = JSON.stringify(input);
   const visible = useMemo(
@@ -126,7 +145,7 @@ export default function DriverFeed(props: DriverFeedProps) {
       firstAsk.current = false;
       return;
     }
-    if (!panelOpen || window.matchMedia?.('(min-width: 1180px)').matches) revealTop(listTop.current);
+    if (!panelOpen || wide) revealTop(listTop.current, 'auto', statusHeight());
     // panelOpen is read, not watched: opening the panel asks nothing new
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [askKey]);
@@ -180,13 +199,26 @@ export default function DriverFeed(props: DriverFeedProps) {
   };
   const showResults = () => {
     setPanelOpen(false);
-    revealTop(listTop.current, 'smooth');
+    revealTop(listTop.current, 'smooth', statusHeight());
   };
 
   const loading = !engineLoaded || props.isLoading || (feedState.status === 'loading' && jobs.length === 0) ||
     (visible.length === 0 && feedState.hasMore && feedState.status !== 'error');
   const failed = feedState.status === 'error' && jobs.length === 0;
   const placeholder = t('feedSearchPlaceholder', '地名・駅名・キーワードで検索');
+  // The bar sticks over the list column beside a side panel; on a narrow window it sits above the panel
+  // too, so the count stays in sight while choosing.
+  const statusBar = (
+    <FeedStatusBar model={model} count={visible.length} loading={!!loading && visible.length === 0}>
+      {!feedState.isOnline ? (
+        <div className="feed-pill offline" role="status">{t('offlineBanner', 'オフライン — 保存済みの求人を表示中')}</div>
+      ) : pendingVisible > 0 ? (
+        <button type="button" className="feed-pill" onClick={showPending}>
+          {t('newJobsPill', '{{count}}件の新着求人', { count: pendingVisible })}
+        </button>
+      ) : null}
+    </FeedStatusBar>
+  );
 
   return (
     <div ref={rootRef} className={panelOpen ? 'driver-feed panel-open' : 'driver-feed'} data-screen="jobs">
@@ -216,6 +248,7 @@ export default function DriverFeed(props: DriverFeedProps) {
         </div>
       </div>
 
+      {!wide && statusBar}
       {panelOpen && (
         <aside className="feed-side">
           <FeedFilterPanel model={model} role={role} locate={locate} chooseRadius={chooseRadius} resultCount={visible.length} onShowResults={showResults} />
@@ -224,15 +257,7 @@ export default function DriverFeed(props: DriverFeedProps) {
 
       <div className="feed-main">
         <div ref={listTop} className="feed-list-top" />
-        <FeedStatusBar model={model} count={visible.length} loading={!!loading && visible.length === 0} />
-
-        {!feedState.isOnline ? (
-          <div className="feed-pill offline" role="status">{t('offlineBanner', 'オフライン — 保存済みの求人を表示中')}</div>
-        ) : pendingVisible > 0 ? (
-          <button type="button" className="feed-pill" onClick={showPending}>
-            {t('newJobsPill', '{{count}}件の新着求人', { count: pendingVisible })}
-          </button>
-        ) : null}
+        {wide && statusBar}
 
         {feedState.status === 'error' && jobs.length > 0 && (
           <p className="feed-note" role="status">{t('offlineBanner', 'オフライン — 保存済みの求人を表示中')}</p>

@@ -1,11 +1,13 @@
 // The bar that stays at the top of the list while it scrolls: how many jobs match, and every filter in
-// force as a chip that removes it. A filter change is visible here wherever the reader is on the page.
+// force as a chip that removes it. A filter change is visible here wherever the reader is on the page,
+// and so is the new-jobs pill (given as children).
+import type { ReactNode } from 'react';
 import { X } from 'lucide-react';
 import { useT } from '../i18n';
 import { activeFilters } from './activeFilters';
 import type { FeedFilterModel } from './feedModel';
 
-export function FeedStatusBar({ model, count, loading }: { model: FeedFilterModel; count: number; loading: boolean }) {
+export function FeedStatusBar({ model, count, loading, children }: { model: FeedFilterModel; count: number; loading: boolean; children?: ReactNode }) {
   const { t, lang } = useT();
   const chips = activeFilters(model, lang, t);
   return (
@@ -27,6 +29,7 @@ export function FeedStatusBar({ model, count, loading }: { model: FeedFilterMode
           </li>
         </ul>
       )}
+      {children}
     </div>
   );
 }

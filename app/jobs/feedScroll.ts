@@ -12,13 +12,16 @@ export function scrollContainerOf(el: HTMLElement | null): HTMLElement {
   return (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
 }
 
-/** Brings `el` to the top of its scroll container when it has been scrolled out of view above. */
-export function revealTop(el: HTMLElement | null, behavior: ScrollBehavior = 'auto'): void {
+/**
+ * Brings `el` to the top of its scroll container when it has been scrolled out of view above; `cover`
+ * is the height of whatever sticks over the top of the container (the status bar).
+ */
+export function revealTop(el: HTMLElement | null, behavior: ScrollBehavior = 'auto', cover = 0): void {
   if (!el) return;
   const container = scrollContainerOf(el);
   const isDocument = container === document.scrollingElement || container === document.documentElement;
   const viewTop = isDocument ? 0 : container.getBoundingClientRect().top;
-  const offset = el.getBoundingClientRect().top - viewTop;
+  const offset = el.getBoundingClientRect().top - viewTop - cover;
   if (offset >= 0) return;
   if (typeof container.scrollBy === 'function') container.scrollBy({ top: offset, behavior });
   else container.scrollTop += offset;
