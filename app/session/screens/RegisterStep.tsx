@@ -219,6 +219,7 @@ export function RegisterStep({ choice, initialForm, resumed, onBack, onStartOver
           />
           <Field label={say('contactPersonLabel')} name="contactPerson" autoComplete="name" value={form.contactPerson} onChange={(v) => set('contactPerson', v)} />
           <Field label={say('phoneLabel')} name="phone" type="tel" autoComplete="tel" value={form.phone} onChange={(v) => set('phone', v)} />
+          <Field label={say('postalCodeLabel')} name="companyPostalCode" inputMode="numeric" autoComplete="postal-code" value={form.driverZipCode} onChange={(v) => set('driverZipCode', v)} />
           <Field label={say('addressLabel')} name="address" autoComplete="street-address" value={form.address} onChange={(v) => set('address', v)} />
           <Field
             label={say('corporateNumberLabel')}

@@ -68,16 +68,18 @@ describe('registration checks through the engine', () => {
 describe('registration payload', () => {
   const ctx = { roleName: 'Company', locale: 'en-US', verificationToken: 'vt' };
 
-  it('builds a driver payload with consents and the overseas visa status', () => {
-    const payload = buildRegistrationPayload(driver({ email: ' Taro@Example.com', residenceCountry: 'OTHER', nationalityCode: 'UZ', consentLabor: true }), { ...ctx, role: 'driver' });
+  it('builds a driver payload with consents, the name\'s katakana reading and the overseas visa status', () => {
+    const payload = buildRegistrationPayload(driver({ email: ' Taro@Example.com', fullName: 'Aziz Karimov', residenceCountry: 'OTHER', nationalityCode: 'UZ', consentLabor: true }), { ...ctx, role: 'driver' });
     expect(payload).toMatchObject({
       email: 'taro@example.com',
       role: 'driver',
-      fullName: 'Taro',
+      fullName: 'Aziz Karimov',
       verificationToken: 'vt',
       consents: { terms: true, privacy: true, labor: true, visa: false, marketing: false, version: '2026.1' },
-      profileData: { visaStatus: 'overseas_applicant', nationalityCode: 'UZ', nationality: 'Uzbekistan', isEmailVerified: true },
+      profileData: { furigana: 'アジズ カリモフ', visaStatus: 'overseas_applicant', nationalityCode: 'UZ', nationality: 'Uzbekistan', isEmailVerified: true },
     });
+    // A name in kanji gets no guessed reading.
+    expect((buildRegistrationPayload(driver({ fullName: '山田太郎' }), { ...ctx, role: 'driver' }).profileData as Record<string, unknown>).furigana).toBeUndefined();
     // Education is asked for before the first application; nothing the user did not enter is made up.
     expect((payload.profileData as Record<string, unknown>).education).toBeUndefined();
     expect((payload.profileData as Record<string, unknown>).postalCode).toBeUndefined();
@@ -85,7 +87,8 @@ describe('registration payload', () => {
 
   it('names a company without a name by its role and keeps the company type', () => {
     const payload = buildRegistrationPayload(driver({ fullName: '', corporateNumber: '7000-0120-50002' }), { ...ctx, role: 'company', companyType: 'driving_school' });
-    expect(payload).toMatchObject({ role: 'company', fullName: 'Company', profileData: { companyName: 'Company', companyType: 'driving_school', corporateNumber: '7000012050002', checkDigitValid: true } });
+    expect(payload).toMatchObject({ role: 'company', fullName: 'Company', profileData: { companyName: 'Company', companyType: 'driving_school', corporateNumber: '7000012050002', checkDigitValid: true, companyPostalCode: '1000001' } });
+    expect((payload.profileData as Record<string, unknown>).furigana).toBeUndefined();
   });
 
   it('gives agencies their profile with normalised licence numbers', () => {

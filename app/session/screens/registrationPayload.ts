@@ -1,4 +1,5 @@
 // Builds the body of the registration request from the form of the chosen role.
+import { toKatakanaReading } from '../katakanaReading';
 import type { CompanyType } from '../types';
 import { isValidCorporateNumber, normalizedLicenceNumber, type RegistrationForm, type RegistrationRole } from './registrationRules';
 
@@ -61,6 +62,9 @@ export function buildRegistrationPayload(form: RegistrationForm, ctx: PayloadCon
       educationHistory: [],
       address: form.address.trim(),
     };
+    // Japanese employers read a foreign name by its katakana; a name in kanji has no reading to guess.
+    const furigana = toKatakanaReading(form.fullName);
+    if (furigana) profileData.furigana = furigana;
     if (form.nationalityCode) {
       profileData.nationalityCode = form.nationalityCode;
       profileData.nationality = countryName(form.nationalityCode, ctx.locale);
@@ -87,6 +91,8 @@ export function buildRegistrationPayload(form: RegistrationForm, ctx: PayloadCon
     checkDigitValid,
     registryChecked: false,
   };
+  const companyZip = digitsOnly(form.driverZipCode);
+  if (companyZip.length === 7) shared.companyPostalCode = companyZip;
 
   if (ctx.role === 'company') {
     const profileData = { ...shared, companyType: ctx.companyType ?? 'logistics', isContractVerified: false };
