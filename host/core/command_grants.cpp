@@ -89,7 +89,7 @@ GrantDecision checkGrant(const GrantRequest& request, std::string_view appOrigin
   if (!name) return refuse("unknown command " + std::string(request.command));
   if (request.windowLabel != "main")
     return refuse(std::string(request.command) + " is not allowed in window \"" + std::string(request.windowLabel) + "\"");
-  if (originOf(request.pageUrl) != appOrigin)
+  if (originOf(request.senderUrl) != appOrigin)
     return refuse(std::string(request.command) + " is not allowed for pages outside the application");
   if (!isGrantedCommand(name->ns, name->command))
     return refuse(std::string(request.command) + " is not allowed");

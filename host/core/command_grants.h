@@ -23,7 +23,8 @@ std::string originOf(std::string_view url);
 
 struct GrantRequest {
   std::string_view windowLabel;
-  std::string_view pageUrl;
+  // Address or origin of the document that sent the command (the sender, not the page the window shows).
+  std::string_view senderUrl;
   std::string_view command;  // wire name
   const nlohmann::json* args;
 };

@@ -71,7 +71,7 @@ void CommandRouter::dispatch(std::string_view message, CommandContext ctx, Reply
   auto parsed = parseBridgeRequest(message);
   if (auto* error = std::get_if<std::string>(&parsed)) return reply(*error);
   auto& request = std::get<BridgeRequest>(parsed);
-  const GrantDecision grant = checkGrant({ctx.windowLabel, ctx.pageUrl, request.command, &request.args}, appOrigin_);
+  const GrantDecision grant = checkGrant({ctx.windowLabel, ctx.senderUrl, request.command, &request.args}, appOrigin_);
   if (!grant.allowed) {
     if (log_) log_(LogLevel::warn, "refused " + request.command + ": " + grant.reason);
     return reply(grant.reason);

@@ -28,7 +28,8 @@ class PlatformServices {
 
 struct CommandContext {
   std::string windowLabel;
-  std::string pageUrl;
+  // Origin (or address) of the document that sent the command, as the web engine reports it.
+  std::string senderUrl;
   PlatformServices& platform;
 };
 

@@ -11,6 +11,7 @@
 #include "bridge_js.h"
 #include "bridge_protocol.h"
 #include "gtk_shell.h"
+#include "navigation_policy.h"
 #include "test_control.h"
 
 namespace zelvo::host {
@@ -49,6 +50,18 @@ std::string requestPathOf(std::string_view uri, std::string_view origin) {
   std::string_view rest = uri.substr(origin.size());
   if (!rest.empty() && rest.front() != '/' && rest.front() != '?' && rest.front() != '#') return {};
   return std::string(rest.empty() ? "/" : rest);
+}
+
+// "zelvo-app://localhost" → "zelvo-app://localhost/*". WebKit's user-script patterns match the host
+// without its port, so a development server's port is dropped here.
+std::string userScriptPattern(const std::string& origin) {
+  const auto authority = origin.find("://");
+  std::string pattern = origin;
+  if (authority != std::string::npos) {
+    const auto port = pattern.find(':', authority + 3);
+    if (port != std::string::npos) pattern.erase(port);
+  }
+  return pattern + "/*";
 }
 
 GQuark schemeErrorQuark() { return g_quark_from_static_string("zelvo-asset-error"); }
@@ -94,35 +107,112 @@ void GtkShell::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
   g_object_unref(stream);
 }
 
-gboolean GtkShell::onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                                   gpointer raw) {
-  auto* window = static_cast<Window*>(raw);
-  GtkShell* self = window->shell;
-  if (!jsc_value_is_string(value)) {
-    webkit_script_message_reply_return_error_message(reply, "bridge messages must be JSON text");
-    return TRUE;
+namespace {
+
+// Bridge messages are small JSON texts; anything larger is not one.
+constexpr gsize kMaxBridgeMessageBytes = 1 << 20;
+
+std::optional<std::string> readRequestBody(WebKitURISchemeRequest* request) {
+  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  if (!stream) return std::string();
+  std::string body;
+  char chunk[16384];
+  for (;;) {
+    const gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
+    if (n < 0 || body.size() + static_cast<gsize>(n) > kMaxBridgeMessageBytes) {
+      g_object_unref(stream);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    body.append(chunk, static_cast<std::size_t>(n));
   }
-  gchar* text = jsc_value_to_string(value);
-  const std::string message(text);
-  g_free(text);
-  const char* pageUri = webkit_web_view_get_uri(window->view);
-  webkit_script_message_reply_ref(reply);
-  JSCContext* js = jsc_value_get_context(value);
-  g_object_ref(js);
-  self->router_->dispatch(message, CommandContext{window->label, pageUri ? pageUri : "", *self},
-                          [reply, js](CommandOutcome outcome) {
-                            if (auto* result = std::get_if<nlohmann::json>(&outcome)) {
-                              const std::string json = result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-                              JSCValue* v = jsc_value_new_string(js, json.c_str());
-                              webkit_script_message_reply_return_value(reply, v);
-                              g_object_unref(v);
-                            } else {
-                              webkit_script_message_reply_return_error_message(reply, std::get<std::string>(outcome).c_str());
-                            }
-                            webkit_script_message_reply_unref(reply);
-                            g_object_unref(js);
-                          });
-  return TRUE;
+  g_object_unref(stream);
+  return body;
+}
+
+void finishIpc(WebKitURISchemeRequest* request, guint status, const std::string& body, const char* contentType,
+               const std::string& allowOrigin) {
+  auto* copy = new std::string(body);
+  GBytes* bytes = g_bytes_new_with_free_func(copy->data(), copy->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
+  webkit_uri_scheme_response_set_status(response, status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response, contentType);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", contentType);
+  soup_message_headers_append(headers, "Cache-Control", "no-store");
+  // Only the application may read the answer; to anyone else the request simply fails.
+  if (!allowOrigin.empty()) soup_message_headers_append(headers, "Access-Control-Allow-Origin", allowOrigin.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+}
+
+}  // namespace
+
+// A command from a page. The sender is whoever the web engine names in the request's Origin header: the
+// document (top page or frame) that called fetch, not whatever the view happens to show by the time the
+// request arrives. A request without an Origin header (a plain load of the address) has no sender and is
+// refused like any page outside the application.
+void GtkShell::onIpcRequest(WebKitURISchemeRequest* request, gpointer raw) {
+  auto* self = static_cast<GtkShell*>(raw);
+  Window* window = self->windowOf(webkit_uri_scheme_request_get_web_view(request));
+  SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request);
+  const char* origin = headers ? soup_message_headers_get_one(headers, "Origin") : nullptr;
+  const std::string sender = origin ? origin : "";
+  const std::string allowOrigin = !sender.empty() && sender == self->router_->appOrigin() ? sender : std::string();
+  const char* method = webkit_uri_scheme_request_get_http_method(request);
+  if (!window || !method || std::string_view(method) != "POST") {
+    self->log_(LogLevel::warn, "refused a bridge request that is not a command (" + std::string(method ? method : "?") +
+                                   " from " + (sender.empty() ? "no origin" : sender) + ")");
+    return finishIpc(request, 405, "bridge commands are POST requests", "text/plain; charset=utf-8", allowOrigin);
+  }
+  auto body = readRequestBody(request);
+  if (!body) return finishIpc(request, 413, "the bridge message is too large", "text/plain; charset=utf-8", allowOrigin);
+
+  g_object_ref(request);
+  self->router_->dispatch(*body, CommandContext{window->label, sender, *self}, [request, allowOrigin](CommandOutcome outcome) {
+    if (auto* result = std::get_if<nlohmann::json>(&outcome))
+      finishIpc(request, 200, result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                "application/json", allowOrigin);
+    else
+      finishIpc(request, 400, std::get<std::string>(outcome), "text/plain; charset=utf-8", allowOrigin);
+    g_object_unref(request);
+  });
+}
+
+// Keeps every window on the application: addresses elsewhere never load in it (in no frame), and a link
+// followed to one opens in the desktop's own handler.
+gboolean GtkShell::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                  gpointer raw) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  auto* self = static_cast<GtkShell*>(raw);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string url = uri ? uri : "";
+  const bool linkFollowed = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+  switch (decideNavigation({url, linkFollowed}, self->router_->appOrigin())) {
+    case NavigationVerdict::allow:
+      return FALSE;
+    case NavigationVerdict::openExternally:
+      webkit_policy_decision_ignore(decision);
+      if (auto error = self->openExternal(url)) self->log_(LogLevel::error, *error);
+      return TRUE;
+    case NavigationVerdict::refuse:
+      webkit_policy_decision_ignore(decision);
+      self->log_(LogLevel::warn, "refused to leave the application for " + url);
+      return TRUE;
+  }
+  return FALSE;
+}
+
+GtkShell::Window* GtkShell::windowOf(WebKitWebView* view) {
+  for (auto& [label, w] : windows_)
+    if (w->view == view) return w.get();
+  return nullptr;
 }
 
 GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const std::string& url) {
@@ -132,18 +222,19 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
   w.shell = this;
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  // The bridge object first, then the extensions' page scripts, all before the page's own scripts.
+  // The bridge object first, then the extensions' page scripts, all before the page's own scripts, and
+  // only in top pages of the application: no other page ever sees the bridge.
+  const std::string appPages = userScriptPattern(router_->appOrigin());
+  const gchar* allowList[] = {appPages.c_str(), nullptr};
   std::vector<std::string_view> scripts{resources::bridge};
   for (const auto& s : pageScripts_) scripts.push_back(s);
   for (auto source : scripts) {
     const std::string text(source);
     WebKitUserScript* script = webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
     webkit_user_content_manager_add_script(content, script);
     webkit_user_script_unref(script);
   }
-  g_signal_connect(content, "script-message-with-reply-received::zelvoIpc", G_CALLBACK(onBridgeMessage), &w);
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, "zelvoIpc", nullptr);
 
   w.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content, nullptr));
   g_object_unref(content);
@@ -159,6 +250,7 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
   g_signal_connect(w.view, "create", G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
                      return nullptr;
                    }), nullptr);
+  g_signal_connect(w.view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(w.view, "web-process-terminated",
                    G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer raw) {
                      auto* win = static_cast<Window*>(raw);
@@ -205,6 +297,20 @@ void GtkShell::deliverToChannel(std::string_view windowLabel, std::uint32_t call
                                       nullptr, nullptr, nullptr);
 }
 
+void GtkShell::releaseResources() {
+  auto windows = std::move(windows_);
+  windows_.clear();
+  for (auto& [label, w] : windows) {
+    // Closing the main window normally ends the event loop; here the process ends on its own terms.
+    g_signal_handlers_disconnect_by_func(w->window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+    gtk_widget_destroy(w->window);
+  }
+  if (context_) {
+    g_object_unref(context_);
+    context_ = nullptr;
+  }
+}
+
 int GtkShell::run(const HostConfig& config, CommandRouter& router) {
   config_ = &config;
   router_ = &router;
@@ -235,6 +341,10 @@ int GtkShell::run(const HostConfig& config, CommandRouter& router) {
   webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
   webkit_web_context_register_uri_scheme(context_, kAppScheme, onSchemeRequest, this, nullptr);
+  // The bridge's command channel (see bridge.js); secure so that the secure app origin may call it.
+  webkit_security_manager_register_uri_scheme_as_secure(security, kIpcScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kIpcScheme);
+  webkit_web_context_register_uri_scheme(context_, kIpcScheme, onIpcRequest, this, nullptr);
 
   if (g_getenv("ZELVO_TEST_CONTROL")) testControl_ = std::make_unique<TestControl>(*this);
   std::string start = config.devServerUrl.empty() ? appOrigin() : config.devServerUrl;

@@ -16,6 +16,8 @@ namespace zelvo::host {
 class TestControl;
 
 inline constexpr const char* kAppScheme = "zelvo-app";
+// Scheme of the bridge's command requests (ipc://localhost/invoke); the security policy allows "ipc:".
+inline constexpr const char* kIpcScheme = "ipc";
 
 class GtkShell final : public PlatformShell {
  public:
@@ -26,6 +28,7 @@ class GtkShell final : public PlatformShell {
   void addPageScript(std::string_view source) override { pageScripts_.emplace_back(source); }
   void addSetupStep(std::function<void()> step) override { setupSteps_.push_back(std::move(step)); }
   int run(const HostConfig& config, CommandRouter& router) override;
+  void releaseResources() override;
 
   std::optional<std::string> openExternal(const std::string& url) override;
   std::string restartProcess() override;
@@ -40,12 +43,15 @@ class GtkShell final : public PlatformShell {
   // Creates a window with its own content manager (so bridge messages know which window sent them).
   Window& createWindow(const WindowSettings& settings, const std::string& url);
   Window* findWindow(std::string_view label);
+  Window* windowOf(WebKitWebView* view);
   const HostConfig& config() const { return *config_; }
   const DiagnosticSink& log() const { return log_; }
 
  private:
   static void onSchemeRequest(WebKitURISchemeRequest* request, gpointer self);
-  static gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer window);
+  static void onIpcRequest(WebKitURISchemeRequest* request, gpointer self);
+  static gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                 gpointer self);
 
   std::vector<std::string> args_;
   // The executable's path as it was at start-up: after an update has replaced the file, /proc/self/exe

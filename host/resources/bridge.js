@@ -1,13 +1,25 @@
-// Script bridge of the Zelvo desktop host, injected before the page's own scripts.
-// window.__ZELVO_IPC__.invoke(command, args) → Promise of the command's JSON result;
+// Script bridge of the Zelvo desktop host, injected before the page's own scripts into pages of the app
+// origin only. window.__ZELVO_IPC__.invoke(command, args) → Promise of the command's JSON result;
 // registerCallback(fn) → numeric id for "__CHANNEL__:<id>"; unregisterCallback(id).
+// Commands travel as POST requests to the host's ipc scheme: the web engine stamps each request with the
+// Origin of the document that sent it, which the host checks, so a frame or page of another origin
+// cannot speak for the application.
 (() => {
   'use strict';
   if (window.__ZELVO_IPC__) return;
-  const handlers = window.webkit && window.webkit.messageHandlers;
-  const handler = handlers && handlers.zelvoIpc;
-  if (!handler) return;
-  const post = handler.postMessage.bind(handler);
+  // Taken before the page's scripts run, so a page that wraps fetch never sees bridge traffic.
+  const send = window.fetch.bind(window);
+  const post = async (message) => {
+    const response = await send('ipc://localhost/invoke', {
+      method: 'POST',
+      body: message,
+      headers: { 'Content-Type': 'text/plain' },
+      cache: 'no-store',
+    });
+    const text = await response.text();
+    if (!response.ok) throw new Error(text || `the host refused the command (${response.status})`);
+    return text;
+  };
   const callbacks = new Map();
   let nextId = 1;
 

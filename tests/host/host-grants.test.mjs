@@ -1,27 +1,18 @@
 // Command grants as a page of the real host meets them, and the process extension's restart.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
 import { Host, waitUntil } from './harness.mjs';
 
+// Pages of other origins get no grant either: see host-origin.test.mjs.
 let host;
-let foreign;
-let foreignUrl;
 
 before(async () => {
-  foreign = createServer((req, res) => {
-    res.writeHead(200, { 'content-type': 'text/html' });
-    res.end('<!doctype html><title>elsewhere</title><p>not the app</p>');
-  });
-  await new Promise((r) => foreign.listen(0, '127.0.0.1', r));
-  foreignUrl = `http://127.0.0.1:${foreign.address().port}/`;
   host = new Host();
   await host.ready();
 });
 after(async () => {
   await host.stop();
   host.cleanup();
-  foreign.close();
 });
 
 // Runs invoke() in a page and reports how it settled.
@@ -60,20 +51,6 @@ test('restart from a window not labelled "main" is refused', async () => {
   assert.equal(r.ok, false);
   assert.match(r.error, /window "settings"/);
   assert.equal(host.events.filter((e) => e.event === 'started').length, 1);
-});
-
-test('a page not from the app origin gets no grant', async () => {
-  await host.request('navigate', { url: foreignUrl });
-  await host.waitForEvent((e) => e.event === 'load-finished' && e.window === 'main' && e.uri === foreignUrl, 'foreign page');
-  const r = await invokeIn('main', 'plugin:app|version');
-  assert.equal(r.ok, false);
-  assert.match(r.error, /outside the application/);
-  await host.request('navigate', { url: 'zelvo-app://localhost/index.html' });
-  await host.waitForEvent(
-    (e, i) => e.event === 'load-finished' && e.window === 'main' && e.uri === 'zelvo-app://localhost/index.html' &&
-      host.events.slice(0, i).some((p) => p.uri === foreignUrl),
-    'back on the app',
-  );
 });
 
 test('restart from the main window starts the program again and local storage survives it', async () => {
