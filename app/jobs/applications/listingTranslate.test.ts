@@ -28,6 +28,7 @@ describe('translateListing', () => {
     expect(first.salary).not.toMatch(/月給|大型トラック/);
     expect(first.price).toBe(first.salary);
     expect(first.title).not.toContain('大型トラック');
+    expect(first.complete).toBe(true);
 
     expect(await translateListing(JOB, 'en', 'job')).toEqual(first);
     clearTranslationMemory();
@@ -44,6 +45,24 @@ describe('translateListing', () => {
     expect(result).toMatchObject({ source: 'api', lang: 'ru', title: 'Heavy truck driver', name: 'Heavy truck driver' });
     expect(result.salary).toContain('¥250,000');
     expect(backend.calls[0].body).toMatchObject({ listingType: 'job', lang: 'ru', targetLang: 'ru', id: 'job_1', salary: JOB.salary, location: JOB.location });
+  });
+
+  it('is complete only when no sentence stayed in Japanese, whoever translated it', async () => {
+    installFakeBackend({ 'POST /api/ai/translate-listing': () => { throw new TypeError('Failed to fetch'); } });
+    const local = await translateListing({ ...JOB, id: 'job_2', description: '寮完備。社長は優しい人です。' }, 'en', 'job');
+    expect(local).toMatchObject({ source: 'fallback', complete: false, description: 'Dormitory available. [JA] 社長は優しい人です.' });
+
+    clearTranslationMemory();
+    sessionStorage.clear();
+    const answers = [
+      { complete: false, translated: { title: 'T', salary: 'S', description: 'D', location: 'L' } },
+      { complete: true, translated: { title: 'T', salary: 'S', location: 'L' } },
+    ];
+    installFakeBackend({ 'POST /api/ai/translate-listing': () => json(200, answers.shift()) });
+    expect((await translateListing({ ...JOB, id: 'job_3' }, 'en', 'job')).complete).toBe(false);
+    // The service left the description out: the local rules fill it, and their gap counts.
+    const filled = await translateListing({ ...JOB, id: 'job_4', description: '社長は優しい人です。' }, 'en', 'job');
+    expect(filled).toMatchObject({ source: 'api', complete: false, title: 'T', description: '[JA] 社長は優しい人です.' });
   });
 
   it('returns the original texts for Japanese and unknown languages without a request', async () => {

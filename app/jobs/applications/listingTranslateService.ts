@@ -1,6 +1,8 @@
 // A listing in the reader's language: the backend's translation when it answers within 4.5 s, otherwise
-// the engine's local glossary-and-money fallback. Either answer is kept for the browser session (memory,
-// then session storage), so flipping the translate toggle never asks twice.
+// the engine's listing rules run locally. Either answer is kept for the browser session (memory, then
+// session storage), so flipping the translate toggle never asks twice. `complete` says whether every
+// sentence was translated: the rules leave the ones they do not know in Japanese, marked [JA], and the
+// screen says so.
 import { getDeviceHeaders } from '../../api/device';
 import { ENDPOINTS } from '../../api/config';
 import { authHeaders } from '../../api/request';
@@ -31,6 +33,8 @@ export interface ListingTexts {
 export interface ListingTranslation extends ListingTexts {
   source: TranslationSource;
   lang: string;
+  /** Every sentence holding Japanese was translated (always true for the original texts). */
+  complete: boolean;
 }
 
 const TEXT_FIELDS = ['title', 'name', 'salary', 'price', 'location', 'description', 'workplaceScope', 'dutiesScope', 'renewalLimit'] as const;
@@ -59,16 +63,22 @@ export function originalTexts(listing: RawRecord): ListingTexts {
   };
 }
 
-/** The engine's local translation; the original texts when the engine is not loaded or refuses. */
-export function fallbackTexts(original: ListingTexts, lang: string): ListingTexts {
-  if (!engineReady()) return original;
+/** The engine's local translation; the original texts, not complete, when the engine is not loaded or refuses. */
+export function fallbackTexts(original: ListingTexts, lang: string): ListingTexts & { complete: boolean } {
+  if (!engineReady()) return { ...original, complete: false };
   try {
-    const out = callEngine<RawRecord>('translateListingFallback', original, lang);
-    return readTexts(out, original);
+    const out = callEngine<RawRecord>('translateListingWithCoverage', original, lang);
+    const translated = isRecordObject(out.translated) ? out.translated : {};
+    return { ...readTexts(translated, original), complete: out.complete === true };
   } catch (err) {
     console.warn('[translate] local fallback failed:', (err as Error)?.message ?? err);
-    return original;
+    return { ...original, complete: false };
   }
+}
+
+/** Whether the answer left any field to the local rules (those fields then decide `complete` too). */
+function missesFields(answer: RawRecord, original: ListingTexts): boolean {
+  return TEXT_FIELDS.some((field) => original[field].trim() && !(typeof answer[field] === 'string' && answer[field].trim()));
 }
 
 /** Each field from the answer when it has one, else from `otherwise`. */
@@ -101,7 +111,8 @@ function readCache(key: string): ListingTranslation | null {
   if (!raw) return null;
   try {
     const value = JSON.parse(raw) as ListingTranslation;
-    if (!isRecordObject(value) || typeof value.source !== 'string') return null;
+    // Copies stored before translations said whether they were complete are asked again.
+    if (!isRecordObject(value) || typeof value.source !== 'string' || typeof value.complete !== 'boolean') return null;
     memory.set(key, value);
     return value;
   } catch {
@@ -120,7 +131,12 @@ export function clearTranslationMemory(): void {
   inFlight.clear();
 }
 
-async function requestTranslation(listing: RawRecord, type: ListingKind, lang: string, original: ListingTexts): Promise<RawRecord> {
+async function requestTranslation(
+  listing: RawRecord,
+  type: ListingKind,
+  lang: string,
+  original: ListingTexts,
+): Promise<{ answer: RawRecord; complete: boolean }> {
   const body = {
     listingType: type,
     lang,
@@ -144,13 +160,13 @@ async function requestTranslation(listing: RawRecord, type: ListingKind, lang: s
   const data: unknown = await response.json();
   if (!isRecordObject(data)) throw new Error('translate-listing: no translation');
   const answer = [data.translated, data.translation, data.data].find(isRecordObject) ?? data;
-  return answer;
+  return { answer, complete: data.complete !== false };
 }
 
 export async function translateListing(listing: RawRecord | null | undefined, language: unknown, type: ListingKind = 'job'): Promise<ListingTranslation> {
   const lang = translationLanguage(language);
   const original = originalTexts(listing ?? {});
-  if (!listing || lang === 'ja') return { ...original, source: 'original', lang: 'ja' };
+  if (!listing || lang === 'ja') return { ...original, source: 'original', lang: 'ja', complete: true };
   const key = translationCacheKey(listing, type, lang);
   const cached = readCache(key);
   if (cached) return cached;
@@ -159,8 +175,10 @@ export async function translateListing(listing: RawRecord | null | undefined, la
   const job = (async () => {
     let result: ListingTranslation;
     try {
-      const answer = await requestTranslation(listing, type, lang, original);
-      result = { ...readTexts(answer, fallbackTexts(original, lang)), source: 'api', lang };
+      const { answer, complete } = await requestTranslation(listing, type, lang, original);
+      const local = fallbackTexts(original, lang);
+      const filledLocally = missesFields(answer, original);
+      result = { ...readTexts(answer, local), source: 'api', lang, complete: complete && (!filledLocally || local.complete) };
     } catch {
       result = { ...fallbackTexts(original, lang), source: 'fallback', lang };
     }

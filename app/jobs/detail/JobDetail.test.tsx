@@ -152,7 +152,7 @@ describe('a job hired per site', () => {
 describe('translate toggle', () => {
   it('fetches once, then flips between translation and original; a new language starts over', async () => {
     await act(() => changeLanguage('en', false));
-    const translate = vi.fn(async () => ({ title: 'Heavy truck driver', salary: '¥300,000 / month', source: 'fallback', lang: 'en' }));
+    const translate = vi.fn(async () => ({ title: 'Heavy truck driver', salary: '¥300,000 / month', source: 'fallback', lang: 'en', complete: true }));
     show({ translate: translate as unknown as JobDetailProps['translate'] });
     const title = () => document.querySelector('.jd-title')!.textContent;
     const button = () => document.querySelector<HTMLButtonElement>('[data-action="translate"]')!;
@@ -168,6 +168,18 @@ describe('translate toggle', () => {
     await act(() => changeLanguage('ru', false));
     expect(title()).toBe('大型ドライバー');
     expect(button().textContent).toBe('🌐 Перевести на русский');
+  });
+
+  it('says when part of the listing stayed in Japanese, and only then', async () => {
+    await act(() => changeLanguage('en', false));
+    for (const complete of [false, true]) {
+      const translate = vi.fn(async () => ({ title: 'Heavy truck driver', description: '[JA] 社長は優しい人です.', source: 'api', lang: 'en', complete }));
+      show({ translate: translate as unknown as JobDetailProps['translate'] });
+      await act(async () => fireEvent.click(document.querySelector<HTMLButtonElement>('[data-action="translate"]')!));
+      const note = document.querySelector('[data-translation="partial"]');
+      expect(note?.textContent ?? null).toBe(complete ? null : 'Some sentences could not be translated and are shown in Japanese, marked [JA]. Check the original for the exact wording.');
+      cleanup();
+    }
   });
 });
 

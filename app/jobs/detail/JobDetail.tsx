@@ -152,7 +152,11 @@ export function JobDetail(props: JobDetailProps) {
               {translating ? t('jdTranslating', '翻訳しています…') : translation ? t('jdShowOriginal', '🇯🇵 原文（日本語）を表示') : t('jdTranslate', '🌐 翻訳する')}
             </button>
           )}
-          {translation?.source === 'fallback' && <p className="jd-muted" data-translation="fallback">{t('jdTranslationFallback', '用語集による簡易翻訳です。正確な内容は原文をご確認ください。')}</p>}
+          {translation && !translation.complete && (
+            <p className="jd-muted" role="note" data-translation="partial">
+              {t('jdTranslationPartial', '一部の文は翻訳できなかったため、[JA] の印を付けて日本語のまま表示しています。正確な内容は原文をご確認ください。')}
+            </p>
+          )}
           <p className="jd-company-name">
             {job.company}
             {job.verified && (

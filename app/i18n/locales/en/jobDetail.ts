@@ -8,7 +8,7 @@ const jobDetail: Record<string, string> = {
   jdTranslate: '🌐 Translate to English',
   jdShowOriginal: '🇯🇵 Show the original (Japanese)',
   jdTranslating: 'Translating…',
-  jdTranslationFallback: 'Quick translation from our glossary. Check the original for the exact wording.',
+  jdTranslationPartial: 'Some sentences could not be translated and are shown in Japanese, marked [JA]. Check the original for the exact wording.',
   trustedPartner: 'Trusted partner',
 
   jdAgencyChannel: 'Licensed fee-charging placement (permit of the Minister of Health, Labour and Welfare)',

@@ -8,7 +8,7 @@ const jobDetail: Record<string, string> = {
   jdTranslate: '🌐 翻訳する',
   jdShowOriginal: '🇯🇵 原文（日本語）を表示',
   jdTranslating: '翻訳しています…',
-  jdTranslationFallback: '用語集による簡易翻訳です。正確な内容は原文をご確認ください。',
+  jdTranslationPartial: '一部の文は翻訳できなかったため、[JA] の印を付けて日本語のまま表示しています。正確な内容は原文をご確認ください。',
   trustedPartner: '信頼できるパートナー企業',
 
   jdAgencyChannel: '厚生労働大臣許可・有料職業紹介案件',

@@ -8,7 +8,7 @@ const jobDetail: Record<string, string> = {
   jdTranslate: "🌐 O'zbek tiliga tarjima qilish",
   jdShowOriginal: "🇯🇵 Asl matnni (yapon tilida) ko'rsatish",
   jdTranslating: 'Tarjima qilinmoqda…',
-  jdTranslationFallback: "Lug'at asosidagi qisqa tarjima. Aniq mazmunni asl matndan tekshiring.",
+  jdTranslationPartial: "Ba'zi gaplarni tarjima qilib bo'lmadi: ular yapon tilida [JA] belgisi bilan ko'rsatilgan. Aniq mazmunni asl matndan tekshiring.",
   trustedPartner: 'Ishonchli hamkor',
 
   jdAgencyChannel: "Yaponiya Sog'liqni saqlash, mehnat va ijtimoiy ta'minot vaziri litsenziyasi bilan pullik ishga joylashtirish",

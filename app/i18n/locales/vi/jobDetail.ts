@@ -8,7 +8,7 @@ const jobDetail: Record<string, string> = {
   jdTranslate: '🌐 Dịch sang tiếng Việt',
   jdShowOriginal: '🇯🇵 Xem bản gốc (tiếng Nhật)',
   jdTranslating: 'Đang dịch…',
-  jdTranslationFallback: 'Bản dịch nhanh theo bảng thuật ngữ. Hãy xem bản gốc để biết nội dung chính xác.',
+  jdTranslationPartial: 'Một số câu chưa dịch được nên được giữ nguyên tiếng Nhật, có đánh dấu [JA]. Hãy xem bản gốc để biết nội dung chính xác.',
   trustedPartner: 'Đối tác tin cậy',
 
   jdAgencyChannel: 'Giới thiệu việc làm có thu phí được Bộ trưởng Bộ Y tế, Lao động và Phúc lợi Nhật Bản cấp phép',

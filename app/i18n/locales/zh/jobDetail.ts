@@ -8,7 +8,7 @@ const jobDetail: Record<string, string> = {
   jdTranslate: '🌐 翻译成中文',
   jdShowOriginal: '🇯🇵 显示原文（日语）',
   jdTranslating: '正在翻译…',
-  jdTranslationFallback: '这是基于术语表的简易翻译，准确内容请以原文为准。',
+  jdTranslationPartial: '部分句子无法翻译，以日文显示并标有 [JA]。准确内容请以原文为准。',
   trustedPartner: '可信赖的合作伙伴',
 
   jdAgencyChannel: '持有日本厚生劳动大臣许可的收费职业介绍',
