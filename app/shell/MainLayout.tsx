@@ -13,7 +13,7 @@ import { isFlagOn } from './remoteContent';
 import {
   DriverFeedScreen, DrivingAcademyScreen, JobDetailScreen, MaintenanceScreen, MapScreen, ProfileScreen, ServiceScreen, StudioScreen,
 } from './screens';
-import type { ListingRequest, SearchState, StudioRequest } from './ShellRoot';
+import type { ListingRequest, SearchState, SelectedSchool, StudioRequest } from './ShellRoot';
 import type { Tab } from './roles';
 
 interface Props {
@@ -23,6 +23,8 @@ interface Props {
   listingRequest: ListingRequest | null;
   selectedJob: { id: string | number; title?: string } | null;
   closeJob: () => void;
+  selectedSchool: SelectedSchool | null;
+  closeSchool: () => void;
   mapOpen: boolean;
   closeMap: () => void;
   comingSoon: string | null;
@@ -45,6 +47,7 @@ export function MainLayout(props: Props) {
   const mapMounted = useMapKeepAlive(mapVisible) && mapFlag;
 
   useBackLayer('jobDetail', !!props.selectedJob, props.closeJob);
+  useBackLayer('schoolDetail', !!props.selectedSchool, props.closeSchool);
   useBackLayer('zelvoMap', mapVisible, props.closeMap);
   useBackLayer('comingSoon', !!props.comingSoon, props.closeComingSoon);
   useBackLayer('profileSubPage', activeTab === 'profile' && profileActivePage !== 'main', shell.closeProfileSubPage);
@@ -68,7 +71,7 @@ export function MainLayout(props: Props) {
       screen = <HomeDashboard />;
       break;
     case 'academy':
-      screen = <DrivingAcademyScreen key={props.userKey} searchText={props.search.academyText} listingRequest={props.listingRequest?.type === 'school' ? props.listingRequest : null} scrollToTopTrigger={shell.scrollToTopTrigger} />;
+      screen = <DrivingAcademyScreen key={props.userKey} searchText={props.search.academyText} listingRequest={props.listingRequest?.type === 'school' ? props.listingRequest : null} scrollToTopTrigger={shell.scrollToTopTrigger} selectedSchool={props.selectedSchool} onCloseSchool={props.closeSchool} />;
       break;
     case 'service':
       screen = <ServiceScreen />;

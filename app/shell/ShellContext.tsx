@@ -17,6 +17,8 @@ export interface ShellApi {
   setProfileActivePage: (id: string, source?: Tab) => void;
   closeProfileSubPage: () => void;
   onJobClick: (job: { id: string | number; title?: string }) => void;
+  /** Shows a driving school in the academy; its Back returns to the tab it was opened from. */
+  onSchoolClick: (school: { id?: unknown } & Record<string, unknown>) => void;
   onNavigateToJDM: () => void;
   onOpenKanjiStudio: (request: { tab?: StudyTab; char?: string; query?: string }) => void;
   onRequireAuth: (item?: unknown) => void;

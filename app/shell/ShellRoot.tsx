@@ -31,6 +31,12 @@ export interface StudioRequest {
   query: string;
 }
 
+export interface SelectedSchool {
+  id: string;
+  /** The listing as the opener had it; the detail reads the current one by its id. */
+  record?: Record<string, unknown>;
+}
+
 export interface ListingRequest {
   type: ListingType;
   id: string;
@@ -70,6 +76,9 @@ export function ShellRoot() {
   const [profileActivePageSource, setProfilePageSource] = useState<Tab>('profile');
   const [listingRequest, setListingRequest] = useState<ListingRequest | null>(null);
   const [selectedJob, setSelectedJob] = useState<{ id: string | number; title?: string } | null>(null);
+  // A school shown in the academy's detail view, and the tab its Back returns to.
+  const [selectedSchool, setSelectedSchool] = useState<SelectedSchool | null>(null);
+  const schoolReturnTabRef = useRef<Tab>('academy');
   const [mapOpen, setMapOpen] = useState(false);
   const [comingSoon, setComingSoon] = useState<string | null>(null);
   const [studio, setStudio] = useState<StudioRequest>({ open: false, tab: 'kanji', char: '', query: '' });
@@ -117,7 +126,28 @@ export function ShellRoot() {
   const closeOverlays = useCallback(() => {
     setMapOpen(false);
     setSelectedJob(null);
+    setSelectedSchool(null);
     setComingSoon(null);
+  }, []);
+
+  // Opening a school shows it in the academy, wherever the user was; its Back leads back there.
+  const openSchool = useCallback((school: { id?: unknown } & Record<string, unknown>) => {
+    const id = typeof school.id === 'string' || typeof school.id === 'number' ? String(school.id) : '';
+    if (!id) return;
+    schoolReturnTabRef.current = activeTabRef.current;
+    activeTabRef.current = 'academy';
+    setSelectedSchool({ id, record: school });
+    setTab('academy');
+  }, []);
+
+  const closeSchool = useCallback(() => {
+    setSelectedSchool(null);
+    const back = schoolReturnTabRef.current;
+    schoolReturnTabRef.current = 'academy';
+    if (back !== 'academy') {
+      activeTabRef.current = back;
+      setTab(back);
+    }
   }, []);
 
   const resetFilters = useCallback(() => {
@@ -275,6 +305,10 @@ export function ShellRoot() {
       setListingRequest({ ...plan.listing, seq: ++listingSeqRef.current });
       // A shared job opens its detail over the jobs tab; schools are opened by the academy.
       if (plan.listing.type === 'job') setSelectedJob({ id: plan.listing.id });
+      else {
+        schoolReturnTabRef.current = 'academy';
+        setSelectedSchool({ id: plan.listing.id });
+      }
     }
     if (plan.signIn) requireAuth();
     if (plan.consumed.length) {
@@ -367,6 +401,7 @@ export function ShellRoot() {
     setProfileActivePage,
     closeProfileSubPage,
     onJobClick: (job) => setSelectedJob(job),
+    onSchoolClick: openSchool,
     onNavigateToJDM: () => {
       if (isFlagOn(remoteContent, 'map')) setMapOpen(true);
     },
@@ -384,7 +419,7 @@ export function ShellRoot() {
     logout,
     remoteContent,
     scrollToTopTrigger,
-  }), [userRole, setUserRole, profile, darkMode, activeTab, setActiveTab, profileActivePage, setProfileActivePage, closeProfileSubPage, openStudio, requireAuth, onEnterGuestMode, logout, remoteContent, scrollToTopTrigger]);
+  }), [userRole, setUserRole, profile, darkMode, activeTab, setActiveTab, profileActivePage, setProfileActivePage, closeProfileSubPage, openStudio, requireAuth, onEnterGuestMode, logout, remoteContent, scrollToTopTrigger, openSchool]);
 
   // What the apply flow cannot do itself: sign-in, opening a job, the applications list and the
   // international feed; it also needs to know where the user is.
@@ -395,11 +430,12 @@ export function ShellRoot() {
       activeTabRef.current = 'jobs';
       setSelectedJob(job as { id: string | number; title?: string });
     },
+    openAcademySchool: (school) => openSchool(school),
     showApplications: () => setProfileActivePage('applications'),
     showInternationalFeed: () => api.openInternationalJobs(),
     currentScreen: activeTab === 'profile' ? `profile:${profileActivePage}` : activeTab,
     findListing: (kind, id) => (kind === 'job' ? getJobFeed().getState().jobs.find((j) => j.id === id) ?? null : null),
-  }), [requireAuth, setProfileActivePage, api, activeTab, profileActivePage]);
+  }), [requireAuth, setProfileActivePage, api, activeTab, profileActivePage, openSchool]);
 
   const endSplash = useCallback(() => setSplash(false), []);
   const onLanguageChosen = useCallback(() => setLangSelected(true), []);
@@ -425,6 +461,8 @@ export function ShellRoot() {
         listingRequest={listingRequest}
         selectedJob={selectedJob}
         closeJob={() => setSelectedJob(null)}
+        selectedSchool={selectedSchool}
+        closeSchool={closeSchool}
         mapOpen={mapOpen}
         closeMap={() => setMapOpen(false)}
         comingSoon={comingSoon}

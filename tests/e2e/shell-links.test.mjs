@@ -62,9 +62,49 @@ describe('listing links', () => {
   it('adId with adType=school opens the academy and drops the ad parameters', async () => {
     const { page, context } = await openPage(browser);
     await page.goto(`${server.url}/?adId=77&adType=school&ref=R1&companyId=5&lang=en`);
-    await page.waitForSelector('[data-requested-listing="school:77"]');
+    // The server cannot be reached here: the academy opens on that school and says it is not listed.
+    await page.waitForSelector('[data-screen="academy"] [data-school-detail="77"][data-state="missing"]');
     assert.equal(await search(page), '?lang=en');
     assert.equal(await page.evaluate(() => sessionStorage.getItem('zelvo_referrer_id')), 'R1');
+    await context.close();
+  });
+});
+
+describe('a school link', () => {
+  const school = {
+    id: 'sch_42', name: 'Ariake Driving School', price: '¥298,000', courses: ['Futsu', 'Oogata'], description: 'Evening lessons in English.',
+    fullAddress: '3-1-1 Ariake, Koto-ku, Tokyo 135-0063', station: 'Kokusai-tenjijo', phone: '03-1234-5678', phoneMode: 'interview_only', email: 'info@ariake.example',
+  };
+
+  it('shows the school in the academy, with a rough address and no phone before an interview; Back leads to the academy', async () => {
+    const { page, context } = await openPage(browser, { local: signedIn('driver') });
+    await context.route('**/api/schools/sch_42', (route) => route.fulfill({
+      status: 200, contentType: 'application/json', headers: { 'Access-Control-Allow-Origin': '*' }, body: JSON.stringify({ school }),
+    }));
+    await page.goto(`${server.url}/s/school/sch_42?lang=en`);
+    await page.waitForSelector('[data-school-detail="sch_42"][data-state="ready"]');
+    assert.equal(await mainAttr(page, 'data-tab'), 'academy');
+    assert.equal(await page.textContent('.school-detail__name'), 'Ariake Driving School');
+    const facts = await page.textContent('.school-detail__facts');
+    assert.match(facts, /3-1-1 Ariake, Koto-ku \(Detailed address will be disclosed when interview is scheduled\)/);
+    assert.doesNotMatch(facts, /Tokyo 135-0063|03-1234-5678/);
+    assert.equal(await page.getAttribute('[data-phone]', 'data-phone'), 'hidden');
+    assert.ok(await page.isVisible('[data-action="school-apply"]'));
+
+    await page.goBack();
+    await page.waitForSelector('[data-screen="academy"] [data-coming-soon="academy"]');
+    assert.equal(await page.$('[data-school-detail]'), null);
+    await context.close();
+  });
+
+  it('a company sees the school but no way to apply', async () => {
+    const { page, context } = await openPage(browser, { local: signedIn('company') });
+    await context.route('**/api/schools/sch_42', (route) => route.fulfill({
+      status: 200, contentType: 'application/json', headers: { 'Access-Control-Allow-Origin': '*' }, body: JSON.stringify({ school }),
+    }));
+    await page.goto(`${server.url}/s/school/sch_42?lang=en`);
+    await page.waitForSelector('[data-school-detail="sch_42"][data-state="ready"]');
+    assert.equal(await page.$('[data-action="school-apply"]'), null);
     await context.close();
   });
 });
