@@ -83,6 +83,52 @@ describe('a new driver in the application', () => {
   });
 });
 
+describe('a session that died while the program was closed', () => {
+  const b64 = (o) => Buffer.from(JSON.stringify(o)).toString('base64url');
+  // What the device holds the next morning: an access token past its expiry (the app only reads its date).
+  const expiredAccessToken = () => `${b64({ alg: 'HS256', typ: 'JWT' })}.${b64({ sub: 'x', exp: Math.floor(Date.now() / 1000) - 3600 })}.c2ln`;
+
+  for (const [name, overnight] of [['the access token still fresh', false], ['the access token expired overnight', true]]) {
+    it(`shows the expired notice at the next start (${name})`, async () => {
+      const account = await registerAccount(backend);
+      const context = await profile();
+      const page = await context.newPage();
+      await page.goto(`${assets.url}/`);
+      await waitForScreen(page, 'role', 15_000);
+      await page.click('[data-role="driver"]');
+      await page.fill('form[data-step="login"] input[name="email"]', account.email);
+      await page.fill('form[data-step="login"] input[name="password"]', account.password);
+      await page.click('form[data-step="login"] button[type="submit"]');
+      await page.waitForSelector('.main-area', { timeout: 15_000 });
+      const sessionId = await page.evaluate(() => localStorage.getItem('zelvo_session_id_v1'));
+      assert.ok(sessionId, 'the sign-in stored its session');
+
+      // The program closes; from another device the user ends this session.
+      await page.close();
+      const other = await call(backend.url, 'POST', '/api/auth/login', { email: account.email, password: account.password, deviceId: 'mdev_other', platform: 'web', appVersion: '1.1.1' });
+      const revoked = await call(backend.url, 'DELETE', `/api/auth/sessions/${encodeURIComponent(sessionId)}`, undefined, { Authorization: `Bearer ${other.json.token ?? other.json.accessToken}` });
+      assert.equal(revoked.status, 200);
+
+      const next = await context.newPage();
+      if (overnight) {
+        await next.addInitScript((token) => {
+          if (!sessionStorage.getItem('__overnight')) {
+            sessionStorage.setItem('__overnight', '1');
+            localStorage.setItem('zelvo_jwt_token', token);
+          }
+        }, expiredAccessToken());
+      }
+      await next.goto(`${assets.url}/`);
+      await waitForScreen(next, 'role', 15_000);
+      await next.waitForSelector('text=Your session expired. Please sign in again.');
+      assert.equal(await next.evaluate(() => localStorage.getItem('zelvo_refresh_token')), null);
+      await next.click('[aria-label="Dismiss session expired notice"]');
+      assert.equal(await next.isVisible('text=Your session expired. Please sign in again.'), false);
+      await context.close();
+    });
+  }
+});
+
 describe('an administrator viewing an account', () => {
   it('sees whose account it is and when the view ends, above the main layout', async () => {
     const account = await registerAccount(backend, { fullName: 'Aziza Karimova' });

@@ -48,6 +48,37 @@ describe('first start', () => {
     await context.close();
   });
 
+  it('offline: the language screen comes without asking any outside host, and the handwriting font is the bundle\'s own', async () => {
+    const { page, context, errors } = await openPage(browser);
+    const outside = [];
+    await context.route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (route) => {
+      outside.push(route.request().url());
+      return route.abort('internetdisconnected');
+    });
+    const fontErrors = [];
+    page.on('console', (m) => m.type() === 'error' && /font|klee|woff/i.test(m.text()) && fontErrors.push(m.text()));
+    await page.goto(`${server.url}/`);
+    await waitForScreen(page, 'language');
+    assert.deepEqual(outside, []);
+    assert.deepEqual(fontErrors, []);
+
+    // Both weights are declared from the bundle, never holding text back, and load from the asset store.
+    const faces = await page.evaluate(() => [...document.fonts].filter((f) => f.family.replace(/["']/g, '') === 'Klee One').map((f) => `${f.weight}:${f.display}`).sort());
+    assert.deepEqual(faces, ['400:swap', '600:swap']);
+    const loaded = await page.evaluate(async () => (await document.fonts.load('600 96px "Klee One"', '車')).map((f) => f.status));
+    assert.deepEqual(loaded, ['loaded']);
+    const served = await page.evaluate(async () => {
+      const r = await fetch('/fonts/KleeOne-Regular.woff2');
+      const bytes = new Uint8Array(await r.arrayBuffer());
+      return [r.status, String.fromCharCode(...bytes.slice(0, 4))];
+    });
+    assert.deepEqual(served, [200, 'wOF2']);
+    assert.equal((await page.evaluate(async () => (await fetch('/fonts/KleeOne-LICENSE.txt')).text())).includes('OFL'), true);
+    assert.deepEqual(outside, []);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   it('stored language and no session: splash, then straight to the role screen', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'vi' } });
     await recordScreens(page);

@@ -185,6 +185,74 @@ describe('Back and overlays', () => {
   });
 });
 
+describe('layers', () => {
+  /** Whether a press on the middle of the tab bar reaches the tab bar. */
+  const tabBarOnTop = (page) => page.evaluate(() => {
+    const r = document.querySelector('.tab-bar').getBoundingClientRect();
+    return Boolean(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.closest('.tab-bar'));
+  });
+  /** How far above the tab bar an element ends (negative: it runs under the bar). */
+  const clearance = (page, selector) => page.evaluate((s) => document.querySelector('.tab-bar').getBoundingClientRect().top - document.querySelector(s).getBoundingClientRect().bottom, selector);
+
+  it('the map and the job detail lie under the tab bar and end above it; a sheet lies over it', async () => {
+    const { page, context } = await openHome();
+    await page.click('[data-card="map"]');
+    await page.waitForSelector('[data-overlay="map"]');
+    assert.equal(await tabBarOnTop(page), true);
+    assert.ok((await clearance(page, '.sheet-root--under-tabbar .sheet')) >= 0);
+    await page.click('.tab-bar [data-tab="jobs"]');
+    await page.waitForSelector('[data-overlay="map"]', { state: 'detached' });
+
+    await page.goto(`${server.url}/s/job/123`);
+    await page.waitForSelector('[data-overlay="jobDetail"][data-job-id="123"]');
+    assert.equal(await tabBarOnTop(page), true);
+    assert.ok((await clearance(page, '.job-detail')) >= 0);
+    await page.click('.tab-bar [data-tab="home"]');
+    await page.waitForSelector('[data-overlay="jobDetail"]', { state: 'detached' });
+
+    await page.click('[data-card="music"]');
+    await page.waitForSelector('[data-coming-soon="music"]');
+    assert.equal(await tabBarOnTop(page), false);
+    await context.close();
+  });
+});
+
+describe('home by role', () => {
+  const company = (verification) => signedInStorage({ id: 'u-c1', email: 'hr@aoba.example', companyName: '青葉運輸株式会社', role: 'company', verification });
+
+  for (const status of ['pending', 'verified', 'rejected', 'none']) {
+    it(`a company sees its verification state (${status}) and its own cards, none of a driver's`, async () => {
+      const { page, context } = await openHome({ local: company(status === 'none' ? undefined : { status }) });
+      await page.waitForSelector(`[data-card="verification"][data-verification="${status}"]`);
+      for (const card of ['my_ads', 'applications', 'employees', 'hiring_guide']) assert.ok(await page.$(`[data-card="${card}"]`), card);
+      for (const card of ['jobs', 'international', 'resume_builder', 'rollcall', 'study']) assert.equal(await page.$(`[data-card="${card}"]`), null, card);
+      await context.close();
+    });
+  }
+
+  it('every coming-soon page says what it will hold, not one sentence for all', async () => {
+    const { page, context } = await openHome({ local: company({ status: 'verified' }) });
+    const sentences = new Set();
+    for (const card of ['employees', 'my_ads', 'applications']) {
+      await page.click('.tab-bar [data-tab="home"]');
+      await page.click(`[data-card="${card}"]`);
+      await page.waitForSelector('[data-screen="profile"] [data-coming-soon] p');
+      sentences.add(await page.textContent('[data-screen="profile"] [data-coming-soon] p'));
+    }
+    assert.equal(sentences.size, 3, [...sentences].join(' | '));
+    await context.close();
+  });
+
+  it('a driver\'s home shows the real number of applications and no study count it has no data for', async () => {
+    const { page, context } = await openHome();
+    await page.waitForSelector('[data-card="study"]');
+    assert.equal(await page.$('[data-card="study"] .pill'), null);
+    // The applications count is real: this driver has none yet.
+    assert.equal(await page.textContent('[data-card="applications"] [data-count="applications"]'), '0 total');
+    await context.close();
+  });
+});
+
 describe('screens whose script fails to load', () => {
   it('reload the page at most once per 15 s, then show the retry button', async () => {
     const opened = await openPage(browser, { local: DRIVER });
