@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 #include "asset_store.h"
@@ -38,9 +40,20 @@ int main(int argc, char** argv) {
   router.add(makeOpenerExtension());
   shell->addPageScript(resources::link_interception);
   router.add(makeProcessExtension());
-  shell->addSetupStep([&router, log] {
+  shell->addSetupStep([&router, &shell, log] {
+    const auto post = zelvo::updater::glibMainThreadPoster();
+    // The installer step runs on a worker thread; the windows belong to the main loop, so the hook waits
+    // there until they are released.
+    auto beforeExit = [post, shell = shell.get()] {
+      auto released = std::make_shared<std::promise<void>>();
+      post([shell, released] {
+        shell->releaseResources();
+        released->set_value();
+      });
+      released->get_future().wait();
+    };
     auto updater = zelvo::updater::makeBuiltInUpdaterExtension(std::string(kProductName), std::string(kProductVersion), log,
-                                                               zelvo::updater::glibMainThreadPoster(), [] {});
+                                                               post, beforeExit);
     if (auto error = router.add(std::move(updater))) throw std::runtime_error("cannot register the updater: " + *error);
   });
 

@@ -24,6 +24,10 @@ class PlatformShell : public PlatformServices {
   // Creates the main window, points it at the start page and runs the event loop until the window
   // closes. Returns the process exit status.
   virtual int run(const HostConfig& config, CommandRouter& router) = 0;
+  // The before-exit hook: closes every window and its web view, so that the web engine writes out the
+  // pages' storage, ends its helper processes and lets go of the profile's files before this process
+  // exits for an installer that replaces the program. Main thread only; nothing is shown afterwards.
+  virtual void releaseResources() = 0;
 };
 
 std::unique_ptr<PlatformShell> makePlatformShell(int argc, char** argv, DiagnosticSink log);

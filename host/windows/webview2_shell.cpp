@@ -130,6 +130,12 @@ class WebView2Shell final : public PlatformShell {
     ExitProcess(0);
   }
 
+  void releaseResources() override {
+    webview_.reset();
+    if (controller_) controller_->Close();
+    controller_.reset();
+  }
+
   void deliverToChannel(std::string_view label, std::uint32_t callbackId, const nlohmann::json& payload) override {
     if (label != kMainWindowLabel || !webview_) return;
     const nlohmann::json message{{"callback", callbackId}, {"payload", payload}};

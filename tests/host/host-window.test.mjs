@@ -92,6 +92,14 @@ test('the start page shows the logo tile', async () => {
   assert.ok(tile > 2500, `expected the gradient logo tile on screen, found ${tile} tile-coloured pixels`);
 });
 
+// Release builds refuse a generated key and plain http updates at configure time; a development build
+// runs with them but says so.
+test('a development build warns at start-up about its development update settings', { skip: !existsSync(join(buildDir, 'updater-dev-key')) && 'release signing key' }, async () => {
+  await waitUntil(() => host.stderr.includes('update servers on loopback'), { what: 'the start-up warnings' });
+  assert.match(host.stderr, /\[zelvo warn\] development build: update packages are checked against this build's development key/);
+  assert.match(host.stderr, /\[zelvo warn\] development build: update servers on loopback are accepted over plain http/);
+});
+
 test('closing the main window ends the process', async () => {
   await host.request('close');
   const exit = await waitUntil(() => host.exited, { what: 'the host to exit' });

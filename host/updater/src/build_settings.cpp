@@ -38,4 +38,15 @@ UpdaterSettings buildSettings(std::string currentVersion) {
   return s;
 }
 
+std::vector<std::string> developmentBuildWarnings() {
+  std::vector<std::string> warnings;
+  if (kDevelopmentKey)
+    warnings.emplace_back("update packages are checked against this build's development key, whose secret key lies "
+                          "unencrypted in the build directory (release builds set ZELVO_UPDATER_PUBKEY)");
+  if (kAllowLoopbackHttp)
+    warnings.emplace_back("update servers on loopback are accepted over plain http (release builds turn "
+                          "ZELVO_UPDATER_ALLOW_LOOPBACK_HTTP off)");
+  return warnings;
+}
+
 }  // namespace zelvo::updater

@@ -91,6 +91,9 @@ std::unique_ptr<zelvo::host::Extension> makeBuiltInUpdaterExtension(std::string 
   Logger logger = [log](LogLevel level, const std::string& line) {
     if (log) log(level == LogLevel::Error ? zelvo::host::LogLevel::error : zelvo::host::LogLevel::debug, line);
   };
+  if (log)
+    for (const auto& warning : developmentBuildWarnings())
+      log(zelvo::host::LogLevel::warn, "development build: " + warning);
   UpdaterSettings settings = buildSettings(std::move(version));
   auto http = makeCurlHttpClient({settings.allowLoopbackHttp});
   auto installer = makePlatformInstaller(std::move(productName), std::move(beforeExit), logger);
