@@ -9,12 +9,12 @@ beforeAll(() => {
 });
 afterEach(cleanup);
 
-function Harness({ onClose = () => undefined }: { onClose?: () => void }) {
+function Harness({ onClose = () => undefined, layer }: { onClose?: () => void; layer?: 'modal' | 'underTabBar' }) {
   const [open, setOpen] = useState(false);
   return (
     <>
       <button type="button" onClick={() => setOpen(true)}>open</button>
-      <AppSheet open={open} title="Filters" onClose={() => { onClose(); setOpen(false); }}>
+      <AppSheet open={open} title="Filters" layer={layer} onClose={() => { onClose(); setOpen(false); }}>
         <input aria-label="first" />
         <button type="button">last</button>
       </AppSheet>
@@ -48,6 +48,21 @@ describe('AppSheet', () => {
     expect(document.activeElement).toBe(close);
     fireEvent.keyDown(close, { key: 'Tab', shiftKey: true });
     expect(document.activeElement).toBe(last);
+  });
+
+  it('under the tab bar it is no modal: the bar stays reachable by Tab, Escape still closes it', () => {
+    render(<Harness layer="underTabBar" />);
+    fireEvent.click(screen.getByText('open'));
+    const dialog = screen.getByRole('dialog', { name: 'Filters' });
+    expect(dialog.getAttribute('aria-modal')).toBeNull();
+    expect(dialog.closest('.sheet-root--under-tabbar')).not.toBeNull();
+    const last = screen.getByText('last');
+    last.focus();
+    const tab = new KeyboardEvent('keydown', { key: 'Tab', bubbles: true, cancelable: true });
+    last.dispatchEvent(tab);
+    expect(tab.defaultPrevented).toBe(false);
+    fireEvent.keyDown(last, { key: 'Escape' });
+    expect(screen.queryByRole('dialog')).toBeNull();
   });
 
   it('closes from the backdrop and the close button', () => {
