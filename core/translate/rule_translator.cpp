@@ -17,6 +17,11 @@ namespace {
 using places::Lang;
 
 constexpr int kMaxNesting = 4;  // brackets inside brackets; deeper text is left untranslated
+// Job-ad clauses are short; a longer run of text is no clause of an ad (and matching rules against it
+// would cost time that grows with its length squared), so it is left untranslated.
+constexpr std::size_t kMaxClauseBytes = 600;
+// The longest place name tried inside a clause, in characters (whole addresses are tried as a clause).
+constexpr std::size_t kMaxPlaceChars = 16;
 
 bool startsWith(std::string_view s, std::size_t i, std::string_view p) { return s.substr(i, p.size()) == p; }
 
@@ -192,7 +197,7 @@ std::optional<std::string> wordList(std::string_view s, Lang lang, int depth) {
     if (joined) continue;
     // A place: the longest run of at least two kana or kanji from here that the place tables know.
     std::vector<std::size_t> ends;
-    for (std::size_t k = i, n; k < s.size() && japaneseCharAt(s, k, &n);) ends.push_back(k += n);
+    for (std::size_t k = i, n; k < s.size() && ends.size() < kMaxPlaceChars && japaneseCharAt(s, k, &n);) ends.push_back(k += n);
     bool placed = false;
     for (auto end = ends.rbegin(); end != ends.rend() && end + 1 != ends.rend(); ++end)
       if (auto place = placeName(s.substr(i, *end - i), lang)) {
@@ -339,6 +344,7 @@ Result translateClause(std::string_view clause, Lang lang, int depth) {
   clause = trimSpaces(clause);
   if (!hasJapanese(clause)) return {lang == Lang::zh ? std::string(clause) : rewritePunctuation(clause), true, false};
   if (const Meaning* m = Lexicon::instance().exactly(clause); m && !m->in(lang).empty()) return {std::string(m->in(lang)), true};
+  if (clause.size() > kMaxClauseBytes) return {std::string(kUntranslatedMark) + " " + std::string(clause), false};
   // A clause of known words reads best word by word ("4t配送ドライバー"); sentence rules carry the rest.
   if (auto words = wordList(clause, lang, depth)) return {std::move(*words), true};
   for (const Rule& rule : rules()) {
@@ -372,7 +378,7 @@ Result translateSentence(std::string_view body, Lang lang, bool capitalize, int 
   Result out;
   std::string_view rest = trimSpaces(body);
   // Leading 【headings】 are sentences of their own: "【未経験歓迎】寮完備".
-  while (startsWith(rest, 0, "【")) {
+  while (depth < kMaxNesting && startsWith(rest, 0, "【")) {
     const auto close = rest.find("】");
     if (close == std::string_view::npos) break;
     Result heading = translateSentence(rest.substr(3, close - 3), lang, capitalize, depth + 1);

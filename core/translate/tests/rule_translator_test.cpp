@@ -80,5 +80,18 @@ TEST(RuleTranslator, TextWithoutJapaneseIsNotCountedAndJapaneseReadersGetTheOrig
   EXPECT_EQ(translateText("社長は優しい人です。", Lang::ja).text, "社長は優しい人です。");
 }
 
+TEST(RuleTranslator, TextNoAdIsMadeOfStaysJapaneseWithoutDeepRecursion) {
+  std::string longRun, headings, brackets;
+  for (int i = 0; i < 30000; ++i) longRun += "あ";
+  for (int i = 0; i < 20000; ++i) headings += "【";
+  for (int i = 0; i < 20000; ++i) brackets += "（大型";
+  for (const auto& text : {longRun, headings + "寮", brackets}) {
+    const TextTranslation t = translateText(text, Lang::en);
+    EXPECT_EQ(t.sentences, 1);
+    EXPECT_EQ(t.translated, 0);
+    EXPECT_TRUE(t.text.starts_with(std::string(kUntranslatedMark)) || t.text.find(kUntranslatedMark) != std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace zelvo::translate
