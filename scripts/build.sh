@@ -12,8 +12,13 @@ if [[ "${ZELVO_RELEASE:-0}" == 1 && -z "${VITE_ZELVO_API_BASE:-}" ]]; then
   exit 1
 fi
 mkdir -p "$build"
+# The native release switch: the host then refuses a development signing key and plain http updates.
+release_switch=OFF
+[[ "${ZELVO_RELEASE:-0}" == 1 ]] && release_switch=ON
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DZELVO_RELEASE="$release_switch" >/dev/null
+elif ! grep -qx "ZELVO_RELEASE:BOOL=$release_switch" "$build/CMakeCache.txt"; then
+  cmake -S "$root" -B "$build" -DZELVO_RELEASE="$release_switch" >/dev/null
 fi
 jobs="${ZELVO_JOBS:-$(nproc)}"
 # 1. engines to WebAssembly (the bundle ships the module)
