@@ -78,4 +78,13 @@ std::size_t codePointCount(std::string_view text) {
   return n;
 }
 
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  // Back off over continuation bytes to the lead byte of the sequence the budget would split; cutting
+  // there keeps everything before it whole.
+  std::size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut);
+}
+
 }  // namespace zelvo::text

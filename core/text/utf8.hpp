@@ -32,6 +32,11 @@ bool isValidUtf8(std::string_view text);
 // Number of code points (invalid bytes count one each).
 std::size_t codePointCount(std::string_view text);
 
+// The longest prefix of at most `maxBytes` bytes that does not end inside a multi-byte sequence, for
+// cutting stored text to a byte budget: a split sequence is invalid UTF-8, which PostgreSQL refuses to
+// store and every reader would show as U+FFFD.
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
+
 // Forward iteration: for (char32_t cp : CodePoints(text)) { ... }
 class CodePoints {
  public:

@@ -1,5 +1,6 @@
 #include "accounts/auth.hpp"
 
+#include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
 
@@ -10,8 +11,7 @@ std::string bounded(const nlohmann::json& body, const char* key, std::string_vie
   std::string v;
   if (body.is_object() && body.contains(key) && body[key].is_string()) v = body[key].get<std::string>();
   if (v.empty()) v = std::string(header);
-  if (v.size() > max) v.resize(max);
-  return v;
+  return std::string(zelvo::text::utf8Prefix(v, max));
 }
 
 bool isPlaceholderToken(std::string_view t) {
@@ -76,7 +76,7 @@ std::string issueImpersonationToken(Context& ctx, const User& u, std::int64_t tt
 void audit(Context& ctx, const std::string& actor, const std::string& userId, const std::string& action,
            const std::string& detail) {
   ctx.db->exec("INSERT INTO audit_log (id, at, actor, user_id, action, detail) VALUES ($1, $2, $3, $4, $5, $6)",
-               {crypto::randomHex(12), nowMs(), actor, userId, action, detail.substr(0, 500)});
+               {crypto::randomHex(12), nowMs(), actor, userId, action, std::string(zelvo::text::utf8Prefix(detail, 500))});
 }
 
 std::optional<http::Response> refuseImpersonatedWrite(Context& ctx, const http::Request& req) {
@@ -244,6 +244,17 @@ void revokeByRefreshToken(Context& ctx, const std::string& token) {
         "(SELECT session_id FROM rotated_refresh_tokens WHERE hash = $1)",
         {hash, now});
   });
+}
+
+void revokeByAccessToken(Context& ctx, const std::string& token) {
+  if (token.empty() || isPlaceholderToken(token)) return;
+  auto claims = ctx.signer->verify(token, nowSec());
+  if (!claims || claims->value("typ", "") != "access" || claims->value("scope", "") == "impersonate") return;
+  if (!claims->contains("sid") || !(*claims)["sid"].is_string() || !(*claims)["sub"].is_string()) return;
+  ctx.db->exec(
+      "UPDATE sessions SET revoked_at = $3, revoke_code = 'SESSION_REVOKED' WHERE id = $1 AND user_id = $2 AND "
+      "revoked_at IS NULL",
+      {(*claims)["sid"].get<std::string>(), (*claims)["sub"].get<std::string>(), nowMs()});
 }
 
 }  // namespace zelvo::server::accounts

@@ -45,6 +45,9 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
 
 // Ends the session the refresh token belongs to (any token of its chain). Idempotent.
 void revokeByRefreshToken(Context& ctx, const std::string& refreshToken);
+// Ends the session an access token of ours was issued for (the session id is among its claims).
+// Anything else (impersonation, foreign or expired tokens) is ignored. Idempotent.
+void revokeByAccessToken(Context& ctx, const std::string& accessToken);
 
 void audit(Context& ctx, const std::string& actor, const std::string& userId, const std::string& action,
            const std::string& detail);

@@ -24,7 +24,12 @@ http::Response sendOtp(Context& ctx, const std::string& email) {
   std::optional<http::Response> refusal;
   const std::string id = "otp_" + crypto::randomHex(16);
   const std::string code = crypto::randomDigits(kOtpDigits);
+  const bool postgres = ctx.db->engine() == "postgresql";
   ctx.db->transaction([&](store::Connection& c) {
+    // The cooldown and the caps are read-then-insert: concurrent sends for one address must queue, or
+    // each sees no recent code and mails its own. SQLite's write transaction already serialises them;
+    // PostgreSQL's read-committed one does not, so it takes a lock on the address until commit.
+    if (postgres) c.exec("SELECT pg_advisory_xact_lock(7317002, hashtext($1))", {email});
     auto last = c.exec("SELECT created_at FROM otp_codes WHERE email = $1 ORDER BY created_at DESC LIMIT 1", {email});
     if (!last.empty() && now - last.rows[0].integer(0) < kOtpResendSec * 1000) {
       const auto wait = (last.rows[0].integer(0) + kOtpResendSec * 1000 - now + 999) / 1000;
@@ -129,11 +134,24 @@ std::string issueEmailToken(Context& ctx, const std::string& email, const std::s
       {{"typ", "email"}, {"email", email}, {"jti", otpId}, {"iat", now}, {"exp", now + kEmailTokenLifetimeSec}});
 }
 
-bool consumeEmailToken(Context& ctx, store::Connection& c, const std::string& token, const std::string& email) {
+namespace {
+std::optional<nlohmann::json> emailTokenClaims(Context& ctx, const std::string& token, const std::string& email) {
+  if (token.empty()) return std::nullopt;
   auto claims = ctx.signer->verify(token, nowSec());
   if (!claims || claims->value("typ", "") != "email" || claims->value("email", "") != email ||
-      !(*claims)["jti"].is_string())
-    return false;
+      !claims->contains("jti") || !(*claims)["jti"].is_string())
+    return std::nullopt;
+  return claims;
+}
+}  // namespace
+
+bool isEmailTokenFor(Context& ctx, const std::string& token, const std::string& email) {
+  return emailTokenClaims(ctx, token, email).has_value();
+}
+
+bool consumeEmailToken(Context& ctx, store::Connection& c, const std::string& token, const std::string& email) {
+  auto claims = emailTokenClaims(ctx, token, email);
+  if (!claims) return false;
   auto inserted = c.exec("INSERT INTO used_email_tokens (jti, used_at) VALUES ($1, $2) ON CONFLICT (jti) DO NOTHING",
                          {(*claims)["jti"].get<std::string>(), nowMs()});
   return inserted.affected == 1;

@@ -31,6 +31,9 @@ std::variant<std::string, http::Response> checkOtp(Context& ctx, const std::stri
                                                    const std::string& sessionId);
 
 std::string issueEmailToken(Context& ctx, const std::string& email, const std::string& otpId);
+// True when the token is one we issued for this address and it has not expired, used or not: proof that
+// the caller read that mailbox. Nothing is written.
+bool isEmailTokenFor(Context& ctx, const std::string& token, const std::string& email);
 // True when the token is ours, unexpired, bound to this address and not used before; marks it used on
 // the given connection (so a rolled-back registration does not burn it).
 bool consumeEmailToken(Context& ctx, store::Connection& c, const std::string& token, const std::string& email);

@@ -1,6 +1,7 @@
 #include "accounts/user.hpp"
 
 #include "util/clock.hpp"
+#include "util/json_depth.hpp"
 
 namespace zelvo::server::accounts {
 
@@ -13,7 +14,7 @@ const char* const kUserColumns =
 namespace {
 nlohmann::json parseOr(const store::Row& r, std::size_t i, nlohmann::json fallback) {
   if (r.isNull(i)) return fallback;
-  auto j = nlohmann::json::parse(r.text(i), nullptr, false);
+  auto j = parseJsonBounded(r.text(i));
   return j.is_discarded() ? fallback : j;
 }
 
@@ -82,16 +83,42 @@ void insertUser(store::Connection& c, const User& u) {
        dumpOrNull(u.consents), u.verificationStatus, now});
 }
 
-void saveUser(store::Connection& c, const User& u) {
-  c.exec(
-      "UPDATE users SET full_name = $2, company_name = $3, phone = $4, avatar = $5, profile_data = $6, "
-      "agency_profile = $7, verification_status = $8, verification_requested_at = $9, "
-      "verification_decided_at = $10, license = $11, delete_at = $12, delete_reason = $13, updated_at = $14, "
-      "password_hash = $15 WHERE id = $1",
-      {u.id, u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
-       u.verificationStatus, optionalValue(u.verificationRequestedAt), optionalValue(u.verificationDecidedAt),
-       jsonOrNull(u.license), optionalValue(u.deleteAt),
-       u.deleteReason.empty() ? store::SqlValue(nullptr) : u.deleteReason, nowMs(), u.passwordHash});
+void writeUserColumns(store::Connection& c, const User& u, unsigned columns) {
+  // One UPDATE per group, each naming only its own columns: whatever else changed in the row since `u`
+  // was read (a new password hash, an operator's decision) is left as it is.
+  const auto now = nowMs();
+  if (columns & UserColumns::Profile)
+    c.exec(
+        "UPDATE users SET full_name = $2, company_name = $3, phone = $4, avatar = $5, profile_data = $6, "
+        "agency_profile = $7, updated_at = $8 WHERE id = $1",
+        {u.id, u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
+         now});
+  if (columns & UserColumns::Verification)
+    c.exec(
+        "UPDATE users SET verification_status = $2, verification_requested_at = $3, verification_decided_at = $4, "
+        "updated_at = $5 WHERE id = $1",
+        {u.id, u.verificationStatus, optionalValue(u.verificationRequestedAt), optionalValue(u.verificationDecidedAt),
+         now});
+  if (columns & UserColumns::License)
+    c.exec("UPDATE users SET license = $2, updated_at = $3 WHERE id = $1", {u.id, jsonOrNull(u.license), now});
+  if (columns & UserColumns::Deletion)
+    c.exec("UPDATE users SET delete_at = $2, delete_reason = $3, updated_at = $4 WHERE id = $1",
+           {u.id, optionalValue(u.deleteAt), u.deleteReason.empty() ? store::SqlValue(nullptr) : u.deleteReason, now});
+}
+
+std::optional<User> modifyUser(store::Database& db, const std::string& id,
+                               const std::function<unsigned(User&)>& change) {
+  std::optional<User> result;
+  db.transaction([&](store::Connection& c) {
+    // Touching the row first takes its write lock (PostgreSQL; SQLite's write transaction already holds
+    // the database's), so the copy read next is the newest and stays so until commit.
+    if (c.exec("UPDATE users SET updated_at = $2 WHERE id = $1", {id, nowMs()}).affected == 0) return;
+    auto u = findUserById(c, id);
+    if (!u) return;
+    if (const unsigned columns = change(*u)) writeUserColumns(c, *u, columns);
+    result = std::move(*u);
+  });
+  return result;
 }
 
 std::vector<std::string> missingVerificationFields(const User& u) {

@@ -2,6 +2,7 @@
 // The account record as stored, and the form the app receives.
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,9 +36,24 @@ std::optional<User> findUserById(store::Connection& c, const std::string& id);
 std::optional<User> findUserByEmail(store::Connection& c, const std::string& email);
 // Inserts a new account; throws store::UniqueViolation when the e-mail is taken.
 void insertUser(store::Connection& c, const User& u);
-// Writes back the editable parts (names, phone, avatar, profile, agency profile, verification, license,
-// deletion) of an existing account.
-void saveUser(store::Connection& c, const User& u);
+// Column groups of the account row that a change may write back. The password hash, role, e-mail and
+// status are never among them: they have writers of their own.
+namespace UserColumns {
+inline constexpr unsigned Profile = 1;       // names, phone, avatar, profile data, agency profile
+inline constexpr unsigned Verification = 2;  // company verification status and its times
+inline constexpr unsigned License = 4;
+inline constexpr unsigned Deletion = 8;
+}  // namespace UserColumns
+
+// Writes the named column groups of `u` to its row, and nothing else.
+void writeUserColumns(store::Connection& c, const User& u, unsigned columns);
+
+// Read-modify-write of one account: reads the current row inside a write transaction with the row
+// locked, lets `change` edit it and writes back the groups it returns (0: nothing). A change made from
+// a copy read earlier (at sign-in check) could otherwise put back what another writer changed in the
+// meantime. nullopt when the account no longer exists; otherwise the account as written.
+std::optional<User> modifyUser(store::Database& db, const std::string& id,
+                               const std::function<unsigned(User&)>& change);
 
 // Company verification: which required fields are missing (empty when eligible).
 std::vector<std::string> missingVerificationFields(const User& u);

@@ -4,6 +4,7 @@
 #include "accounts/registration_rules.hpp"
 #include "api/request_helpers.hpp"
 #include "app/application.hpp"
+#include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
 
@@ -33,12 +34,15 @@ Response userAnswer(const User& u) { return Response::json(200, {{"success", tru
 
 Response getMe(Context&, Request&, Principal& p) { return userAnswer(p.user); }
 
-// Applies the whitelisted changes; role, e-mail, id and every verification flag stay as they are.
-Response patchMe(Context& ctx, Request& req, Principal& p) {
-  json body;
+// Cuts a client's text to the column's byte budget at a character boundary.
+std::string bounded(const std::string& text, std::size_t maxBytes) {
+  return std::string(zelvo::text::utf8Prefix(text, maxBytes));
+}
+
+// Applies the whitelisted changes of a profile save to `u`; role, e-mail, id and every verification
+// flag stay as they are. Returns the column groups to write, or the refusal.
+std::variant<unsigned, Response> applyProfileChanges(const json& body, User& u) {
   Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
-  User u = p.user;
   const std::string oldCorp = textIn(u.profileData, "corporateNumber");
   const json oldAgency = u.agencyProfile;
 
@@ -50,11 +54,11 @@ Response patchMe(Context& ctx, Request& req, Principal& p) {
   if (!accounts::mergeProfileFields(u.profileData, profileChanges, failure)) return failure;
 
   if (profileChanges.contains("fullName") && profileChanges["fullName"].is_string())
-    u.fullName = profileChanges["fullName"].get<std::string>().substr(0, 120);
+    u.fullName = bounded(profileChanges["fullName"].get<std::string>(), 120);
   if (profileChanges.contains("companyName") && profileChanges["companyName"].is_string())
-    u.companyName = profileChanges["companyName"].get<std::string>().substr(0, 200);
+    u.companyName = bounded(profileChanges["companyName"].get<std::string>(), 200);
   if (profileChanges.contains("phone") && profileChanges["phone"].is_string())
-    u.phone = profileChanges["phone"].get<std::string>().substr(0, 40);
+    u.phone = bounded(profileChanges["phone"].get<std::string>(), 40);
   if (u.profileData.contains("avatar") && u.profileData["avatar"].is_string()) u.avatar = u.profileData["avatar"];
   else if (profileChanges.contains("avatar") && profileChanges["avatar"].is_null()) u.avatar.clear();
 
@@ -95,17 +99,40 @@ Response patchMe(Context& ctx, Request& req, Principal& p) {
       u.agencyProfile["corpNumber"] = u.profileData.value("corporateNumber", "");
     }
   }
+  unsigned columns = accounts::UserColumns::Profile;
   if (identityChanged && u.role != "driver") {
     u.profileData["isContractVerified"] = false;
     if (u.verificationStatus == "verified" || u.verificationStatus == "pending") {
       u.verificationStatus = "pending";
       u.verificationRequestedAt = nowMs();
+      columns |= accounts::UserColumns::Verification;
     }
   }
   if (u.profileData.dump().size() > 1'500'000)
     return Response::error(413, "PAYLOAD_TOO_LARGE", "The profile is too large.");
-  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
-  return userAnswer(u);
+  return columns;
+}
+
+Response accountGone() { return Response::error(401, "USER_NOT_FOUND", "The account no longer exists."); }
+
+Response patchMe(Context& ctx, Request& req, Principal& p) {
+  json body;
+  Response failure;
+  if (!http::parseJsonObject(req, body, failure)) return failure;
+  // Applied to the row as it is now, not to the copy read when the token was checked: a password reset
+  // or an operator's decision that landed in between must survive this save.
+  std::optional<Response> refusal;
+  auto saved = accounts::modifyUser(*ctx.db, p.user.id, [&](User& u) -> unsigned {
+    auto outcome = applyProfileChanges(body, u);
+    if (auto* r = std::get_if<Response>(&outcome)) {
+      refusal = std::move(*r);
+      return 0;
+    }
+    return std::get<unsigned>(outcome);
+  });
+  if (refusal) return *refusal;
+  if (!saved) return accountGone();
+  return userAnswer(*saved);
 }
 
 Response getVerification(Context&, Request&, Principal& p) {
@@ -113,23 +140,32 @@ Response getVerification(Context&, Request&, Principal& p) {
   return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(p.user)}});
 }
 
-Response requestVerification(Context& ctx, Request&, Principal& p) {
-  User u = p.user;
+std::optional<Response> verificationRefusal(const User& u, std::int64_t now) {
   if (u.role == "driver") return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
   if (u.verificationStatus == "verified") return Response::error(409, "ALREADY_VERIFIED", "This account is already verified.");
   if (u.verificationStatus == "pending") return Response::error(409, "ALREADY_PENDING", "A verification request is already waiting.");
-  const auto now = nowMs();
   if (u.verificationStatus == "rejected" && u.verificationDecidedAt && now - *u.verificationDecidedAt < kVerificationCooldownMs)
     return Response::error(429, "COOLDOWN", "Please wait before asking again.",
                            {{"retryAt", isoTime(*u.verificationDecidedAt + kVerificationCooldownMs)}});
   const auto missing = accounts::missingVerificationFields(u);
   if (!missing.empty())
     return Response::error(422, "NOT_ELIGIBLE", "Some company details are missing.", {{"missing", missing}});
-  u.verificationStatus = "pending";
-  u.verificationRequestedAt = now;
-  u.profileData["contractRequestedAt"] = isoTime(now);
-  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
-  return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(u)}, {"user", accounts::userJson(u)}});
+  return std::nullopt;
+}
+
+Response requestVerification(Context& ctx, Request&, Principal& p) {
+  const auto now = nowMs();
+  std::optional<Response> refusal;
+  auto saved = accounts::modifyUser(*ctx.db, p.user.id, [&](User& u) -> unsigned {
+    if ((refusal = verificationRefusal(u, now))) return 0;
+    u.verificationStatus = "pending";
+    u.verificationRequestedAt = now;
+    u.profileData["contractRequestedAt"] = isoTime(now);
+    return accounts::UserColumns::Profile | accounts::UserColumns::Verification;
+  });
+  if (refusal) return *refusal;
+  if (!saved) return accountGone();
+  return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(*saved)}, {"user", accounts::userJson(*saved)}});
 }
 
 json licenseJson(const User& u) {
@@ -147,7 +183,7 @@ Response submitLicense(Context& ctx, Request& req, Principal& p) {
   json body;
   Response failure;
   if (!http::parseJsonObject(req, body, failure)) return failure;
-  const std::string type = api::stringField(body, "type").substr(0, 60);
+  const std::string type = bounded(api::stringField(body, "type"), 60);
   const std::string expiresAt = api::stringField(body, "expiresAt");
   const std::string image = api::stringField(body, "image");
   if (type.empty()) return Response::error(400, "VALIDATION_ERROR", "Choose the licence type.");
@@ -163,12 +199,10 @@ Response submitLicense(Context& ctx, Request& req, Principal& p) {
   User u = p.user;
   u.license = {{"type", type}, {"expiresAt", expiresAt}, {"status", "pending"}, {"note", ""}, {"submittedAt", isoTime(nowMs())}};
   // The photo is kept apart from the record and removed once an operator has reviewed it.
-  ctx.db->run(
-      [&](store::Connection& c) {
-        accounts::saveUser(c, u);
-        c.exec("UPDATE users SET license_photo = $2 WHERE id = $1", {u.id, image});
-      },
-      false);
+  ctx.db->transaction([&](store::Connection& c) {
+    accounts::writeUserColumns(c, u, accounts::UserColumns::License);
+    c.exec("UPDATE users SET license_photo = $2 WHERE id = $1", {u.id, image});
+  });
   return Response::json(200, {{"success", true}, {"license", licenseJson(u)}, {"user", accounts::userJson(u)}});
 }
 
@@ -180,19 +214,23 @@ Response requestDeletion(Context& ctx, Request& req, Principal& p) {
   if (!reason.empty() && reason != "found_job" && reason != "fewer_notifications" && reason != "other_account" &&
       reason != "temporary_break")
     return Response::error(400, "VALIDATION_ERROR", "Unknown reason.");
-  User u = p.user;
-  if (!u.deleteAt) u.deleteAt = nowMs() + kDeletionGraceMs;
-  u.deleteReason = reason;
-  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
-  return userAnswer(u);
+  auto saved = accounts::modifyUser(*ctx.db, p.user.id, [&](User& u) -> unsigned {
+    if (!u.deleteAt) u.deleteAt = nowMs() + kDeletionGraceMs;
+    u.deleteReason = reason;
+    return accounts::UserColumns::Deletion;
+  });
+  if (!saved) return accountGone();
+  return userAnswer(*saved);
 }
 
 Response cancelDeletion(Context& ctx, Request&, Principal& p) {
-  User u = p.user;
-  u.deleteAt.reset();
-  u.deleteReason.clear();
-  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
-  return userAnswer(u);
+  auto saved = accounts::modifyUser(*ctx.db, p.user.id, [&](User& u) -> unsigned {
+    u.deleteAt.reset();
+    u.deleteReason.clear();
+    return accounts::UserColumns::Deletion;
+  });
+  if (!saved) return accountGone();
+  return userAnswer(*saved);
 }
 
 Response listSessions(Context& ctx, Request&, Principal& p) {

@@ -5,6 +5,7 @@
 #include "accounts/registration_rules.hpp"
 #include "api/request_helpers.hpp"
 #include "app/application.hpp"
+#include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
 
@@ -70,20 +71,36 @@ bool isTrue(const json& obj, const char* key) {
 
 struct EmailVerificationInvalid {};
 
+Response emailVerificationInvalid() {
+  return Response::error(400, "EMAIL_VERIFICATION_INVALID",
+                         "The e-mail verification has expired or belongs to another address. Please verify again.");
+}
+
+// Cuts a client's text to the column's byte budget at a character boundary.
+std::string bounded(const std::string& text, std::size_t maxBytes) {
+  return std::string(zelvo::text::utf8Prefix(text, maxBytes));
+}
+
 Response login(Context& ctx, Request& req) {
   json body;
   Response failure;
   if (!http::parseJsonObject(req, body, failure)) return failure;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
   const std::string password = stringField(body, "password");
-  if (auto r = limit(ctx, "login-ip:" + api::clientAddress(ctx, req), 30, 300)) return *r;
-  if (auto r = limit(ctx, "login-email:" + email, 10, 300)) return *r;
+  const std::string address = api::clientAddress(ctx, req);
+  if (auto r = limit(ctx, "login-ip:" + address, 30, 300)) return *r;
+  // Wrong passwords are counted per address and e-mail together: a guesser elsewhere locks out only
+  // itself, never the owner signing in from an address that has not been failing. Every attempt counts
+  // up front (parallel guesses cannot pass the limit together) and a correct one is taken back.
+  const std::string failures = "login-fail:" + email + "|" + address;
+  if (auto r = limit(ctx, failures, 10, 300)) return *r;
 
   std::optional<User> user;
   ctx.db->run([&](store::Connection& c) { user = accounts::findUserByEmail(c, email); }, false);
   const bool passwordOk = crypto::verifyPassword(user ? user->passwordHash : dummyPasswordHash(ctx), password);
   if (!user || !passwordOk || password.empty())
     return Response::error(401, "INVALID_CREDENTIALS", "The e-mail address or password is not correct.");
+  ctx.limiter.refund(failures);
   if (auto blocked = accounts::accountBlocked(*user, nowMs())) return *blocked;
 
   const std::string wantedRole = stringField(body, "role");
@@ -196,12 +213,12 @@ Response registerAccount(Context& ctx, Request& req) {
   u.role = role->role;
   u.companyType = role->companyType;
   if (auto refused = checkRegistration(body, *role, u)) return *refused;
-  u.fullName = stringField(body, "fullName").substr(0, 120);
-  u.phone = stringField(body, "phone").substr(0, 40);
+  u.fullName = bounded(stringField(body, "fullName"), 120);
+  u.phone = bounded(stringField(body, "phone"), 40);
   u.companyName = textIn(body, "companyName");
   if (u.companyName.empty()) u.companyName = textIn(u.profileData, "companyName");
   if (u.companyName.empty() && u.role != "driver") u.companyName = u.fullName;
-  u.companyName = u.companyName.substr(0, 200);
+  u.companyName = bounded(u.companyName, 200);
   if (u.profileData.contains("avatar") && u.profileData["avatar"].is_string()) u.avatar = u.profileData["avatar"];
   if (u.fullName.empty()) u.fullName = u.role == "driver" ? textIn(u.profileData, "fullName") : u.companyName;
   u.consents = {{"terms", true},
@@ -214,6 +231,9 @@ Response registerAccount(Context& ctx, Request& req) {
   u.id = "usr_" + crypto::randomHex(12);
   u.createdAt = nowMs();
 
+  // Whether the address has an account is told only to whoever proved they read its mailbox (a token
+  // we issued for it, even one used before); anyone else learns nothing here that check-email would not.
+  if (!accounts::isEmailTokenFor(ctx, verificationToken, u.email)) return emailVerificationInvalid();
   bool exists = false;
   ctx.db->run([&](store::Connection& c) { exists = accounts::findUserByEmail(c, u.email).has_value(); }, false);
   if (exists)
@@ -228,8 +248,7 @@ Response registerAccount(Context& ctx, Request& req) {
       tokens = accounts::createSession(ctx, c, u, accounts::deviceFrom(req, body));
     });
   } catch (const EmailVerificationInvalid&) {
-    return Response::error(400, "EMAIL_VERIFICATION_INVALID",
-                           "The e-mail verification has expired or belongs to another address. Please verify again.");
+    return emailVerificationInvalid();
   } catch (const store::UniqueViolation&) {
     return Response::error(409, "EMAIL_EXISTS", "An account with this email already exists.");
   }
@@ -278,6 +297,9 @@ Response checkEmail(Context& ctx, Request& req) {
   return Response::json(200, {{"success", true}, {"exists", exists}});
 }
 
+// Answers alike whether or not an account uses the address: the code or token is checked first (both
+// exist for any address that asked for one), the new password is hashed either way, and success reads
+// the same. Only check-email tells whether an account exists.
 Response resetPassword(Context& ctx, Request& req) {
   json body;
   Response failure;
@@ -287,10 +309,8 @@ Response resetPassword(Context& ctx, Request& req) {
   const std::string newPassword = stringField(body, "newPassword");
   if (!rules::isAcceptablePasswordLength(newPassword))
     return Response::error(400, "WEAK_PASSWORD", "New password must be between 8 and 128 characters long.");
-  std::optional<User> user;
-  ctx.db->run([&](store::Connection& c) { user = accounts::findUserByEmail(c, email); }, false);
-  if (!user) return Response::error(404, "USER_NOT_FOUND", "No account uses this e-mail address.");
 
+  const Response expired = Response::error(400, "OTP_EXPIRED", "The reset code has expired. Please ask for a new one.");
   const std::string resetToken = stringField(body, "resetToken");
   if (resetToken.empty()) {
     std::string code = stringField(body, "otpCode");
@@ -299,20 +319,24 @@ Response resetPassword(Context& ctx, Request& req) {
     if (!digits) return Response::error(400, "OTP_FORMAT", "Enter the 6-digit code.");
     auto checked = accounts::checkOtp(ctx, email, *digits, stringField(body, "session_id"));
     if (auto* refusal = std::get_if<Response>(&checked)) return *refusal;
+  } else if (!accounts::isEmailTokenFor(ctx, resetToken, email)) {
+    return expired;
   }
-  user->passwordHash = crypto::hashPassword(newPassword, passwordCost(ctx));
+  const std::string hash = crypto::hashPassword(newPassword, passwordCost(ctx));
   bool tokenOk = true;
   ctx.db->transaction([&](store::Connection& c) {
     if (!resetToken.empty() && !accounts::consumeEmailToken(ctx, c, resetToken, email)) {
       tokenOk = false;
       return;
     }
-    c.exec("UPDATE users SET password_hash = $2, updated_at = $3 WHERE id = $1", {user->id, user->passwordHash, nowMs()});
+    auto user = accounts::findUserByEmail(c, email);
+    if (!user) return;
+    c.exec("UPDATE users SET password_hash = $2, updated_at = $3 WHERE id = $1", {user->id, hash, nowMs()});
     // Whoever knew the old password is signed out everywhere.
     c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = 'SESSION_REVOKED' WHERE user_id = $1 AND revoked_at IS NULL",
            {user->id, nowMs()});
   });
-  if (!tokenOk) return Response::error(400, "OTP_EXPIRED", "The reset code has expired. Please ask for a new one.");
+  if (!tokenOk) return expired;
   return Response::json(200, {{"success", true}});
 }
 
@@ -332,9 +356,15 @@ Response logout(Context& ctx, Request& req) {
   json body;
   Response failure;
   if (!http::parseJsonObject(req, body, failure)) return failure;
-  if (body.contains("refreshToken") && body["refreshToken"].is_string()) {
-    const std::string token = body["refreshToken"];
-    if (!token.empty() && token.size() <= 512) accounts::revokeByRefreshToken(ctx, token);
+  const std::string refreshToken =
+      body.contains("refreshToken") && body["refreshToken"].is_string() ? body["refreshToken"].get<std::string>() : "";
+  if (!refreshToken.empty()) {
+    // The refresh token names the session to end, whatever bearer comes with it (a device holding
+    // several accounts signs out one of them).
+    if (refreshToken.size() <= 512) accounts::revokeByRefreshToken(ctx, refreshToken);
+  } else {
+    // A client that lost its refresh token still ends the session its access token was issued for.
+    accounts::revokeByAccessToken(ctx, accounts::bearerToken(req));
   }
   return Response::json(200, {{"success", true}});
 }

@@ -10,6 +10,7 @@
 #include "moderation/moderation_routes.hpp"
 #include "translation/translate_routes.hpp"
 #include "util/clock.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::server {
 
@@ -62,7 +63,7 @@ void AccessLog::write(const http::Request& req, const http::Response& res, doubl
   if (!out_) return;
   // The path may hold an id but never a credential: tokens travel in headers and bodies only, and the
   // query string is left out because a link could carry one.
-  std::string path = req.path.substr(0, 200);
+  std::string path(zelvo::text::utf8Prefix(req.path, 200));
   for (auto& c : path)
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
   std::lock_guard lock(mutex_);

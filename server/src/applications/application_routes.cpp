@@ -10,6 +10,7 @@
 #include "listings/query_params.hpp"
 #include "listings/residence.hpp"
 #include "listings/status.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::server {
 namespace {
@@ -37,12 +38,7 @@ std::optional<std::string> optionalLabel(const Value& body, std::string_view key
   if (v->isString()) text = v->asString();
   else if (v->isNumber()) text = json::write(*v);
   if (text.empty()) return std::nullopt;
-  if (text.size() > maxBytes) {
-    text.resize(maxBytes);
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
-  }
-  return text;
+  return std::string(zelvo::text::utf8Prefix(text, maxBytes));
 }
 
 Value residenceProfile(const accounts::User& u) {

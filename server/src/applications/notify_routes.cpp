@@ -9,6 +9,7 @@
 #include "api/request_helpers.hpp"
 #include "applications/application_store.hpp"
 #include "listings/listing_store.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::server {
 namespace {
@@ -21,11 +22,7 @@ using nlohmann::json;
 
 // Cuts to at most `maxBytes` without splitting a UTF-8 sequence, on one line.
 std::string shortLine(std::string text, std::size_t maxBytes) {
-  if (text.size() > maxBytes) {
-    std::size_t cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-  }
+  text.resize(zelvo::text::utf8Prefix(text, maxBytes).size());
   for (auto& ch : text)
     if (ch == '\r' || ch == '\n') ch = ' ';
   return text;

@@ -1,5 +1,7 @@
 #include "http/message.hpp"
 
+#include "util/json_depth.hpp"
+
 namespace zelvo::server::http {
 
 std::string_view Request::header(std::string_view lowerName) const {
@@ -56,6 +58,10 @@ bool parseJsonObject(const Request& req, nlohmann::json& out, Response& failure)
   if (req.body.find_first_not_of(" \t\r\n") == std::string::npos) {
     out = nlohmann::json::object();
     return true;
+  }
+  if (!jsonDepthWithin(req.body)) {
+    failure = Response::error(400, "INVALID_JSON", "The request body is nested too deeply.");
+    return false;
   }
   out = nlohmann::json::parse(req.body, nullptr, false);
   if (out.is_discarded()) {

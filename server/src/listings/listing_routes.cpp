@@ -10,6 +10,7 @@
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/page_cache.hpp"
+#include "text/utf8.hpp"
 #include "listings/query_params.hpp"
 #include "listings/seed.hpp"
 #include "listings/status.hpp"
@@ -52,7 +53,7 @@ std::string param(const std::map<std::string, std::string>& q, const char* key) 
   auto it = q.find(key);
   if (it == q.end()) return {};
   const std::string& v = it->second;
-  return v == "all" ? std::string() : v.substr(0, 200);
+  return v == "all" ? std::string() : std::string(zelvo::text::utf8Prefix(v, 200));
 }
 
 Response list(Context& ctx, Request& req, Kind kind) {

@@ -88,24 +88,28 @@ int verify(Context& ctx, std::map<std::string, std::string> o) {
     if (!u.license.is_object()) throw std::invalid_argument(u.email + " has not submitted a licence");
     u.license["status"] = reject ? "rejected" : "verified";
     if (o.count("note")) u.license["note"] = o["note"];
-    ctx.db->run([&](store::Connection& c) {
-      accounts::saveUser(c, u);
+    ctx.db->transaction([&](store::Connection& c) {
+      accounts::writeUserColumns(c, u, accounts::UserColumns::License);
       c.exec("UPDATE users SET license_photo = NULL WHERE id = $1", {u.id});  // reviewed: the photo goes
-    }, false);
+    });
     std::cout << "licence of " << u.email << " " << (reject ? "rejected" : "verified") << "\n";
     return 0;
   }
   if (u.role == "driver") throw std::invalid_argument(u.email + " is a driver account; use --license for licences");
-  u.verificationStatus = reject ? "rejected" : "verified";
-  u.verificationDecidedAt = now;
-  u.profileData["isContractVerified"] = !reject;
-  if (!reject) u.profileData["verifiedAt"] = isoTime(now);
-  if (u.role == "agency") {
-    if (!u.agencyProfile.is_object()) u.agencyProfile = nlohmann::json::object();
-    u.agencyProfile["verifiedByAdmin"] = !reject;
-    u.agencyProfile["verificationStatus"] = reject ? "rejected" : "verified";
-  }
-  ctx.db->run([&](store::Connection& c) { accounts::saveUser(c, u); }, false);
+  // On the row as it is now, so a profile save running at the same moment neither loses its changes
+  // nor puts back the status this decision replaces.
+  accounts::modifyUser(*ctx.db, u.id, [&](accounts::User& fresh) -> unsigned {
+    fresh.verificationStatus = reject ? "rejected" : "verified";
+    fresh.verificationDecidedAt = now;
+    fresh.profileData["isContractVerified"] = !reject;
+    if (!reject) fresh.profileData["verifiedAt"] = isoTime(now);
+    if (fresh.role == "agency") {
+      if (!fresh.agencyProfile.is_object()) fresh.agencyProfile = nlohmann::json::object();
+      fresh.agencyProfile["verifiedByAdmin"] = !reject;
+      fresh.agencyProfile["verificationStatus"] = reject ? "rejected" : "verified";
+    }
+    return accounts::UserColumns::Profile | accounts::UserColumns::Verification;
+  });
   accounts::audit(ctx, "operator", u.id, reject ? "verification-rejected" : "verification-granted", "");
   std::cout << u.email << " " << (reject ? "rejected" : "verified") << "\n";
   return 0;

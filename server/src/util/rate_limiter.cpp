@@ -19,4 +19,10 @@ std::optional<std::int64_t> RateLimiter::hit(const std::string& key, int limit, 
   return std::nullopt;
 }
 
+void RateLimiter::refund(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  const auto it = windows_.find(key);
+  if (it != windows_.end() && it->second.count > 0) --it->second.count;
+}
+
 }  // namespace zelvo::server

@@ -16,6 +16,11 @@ class RateLimiter {
   // window ends (and does not count the hit).
   std::optional<std::int64_t> hit(const std::string& key, int limit, std::int64_t windowSec, std::int64_t nowMs);
 
+  // Takes back one hit of the current window, for limits that count failures: each attempt is counted
+  // up front by hit (so parallel attempts cannot slip past the limit together) and refunded once it
+  // turns out to have succeeded.
+  void refund(const std::string& key);
+
  private:
   struct Window {
     std::int64_t startMs = 0;
