@@ -437,6 +437,14 @@ export function ShellRoot() {
     findListing: (kind, id) => (kind === 'job' ? getJobFeed().getState().jobs.find((j) => j.id === id) ?? null : null),
   }), [requireAuth, setProfileActivePage, api, activeTab, profileActivePage, openSchool]);
 
+  // The splash stays at least 1.2 s: the screen that follows it is fetched meanwhile, so it shows at once
+  // when the splash ends instead of after its own script arrives.
+  useEffect(() => {
+    if (!splash) return;
+    const next = !langSelected ? LanguageSelectScreen : !userRole ? RoleSelectScreen : null;
+    void next?.preload().catch(() => undefined);
+  }, [splash, langSelected, userRole]);
+
   const endSplash = useCallback(() => setSplash(false), []);
   const onLanguageChosen = useCallback(() => setLangSelected(true), []);
   // A sign-in, registration or account switch: the session already holds the user; the shell takes

@@ -61,6 +61,11 @@ export function bundledFonts({ cacheDir, fonts = [KLEE_ONE] }) {
 
   return {
     name: 'zelvo-bundled-fonts',
+    // The style sheets name the fonts by their place in the bundle (/fonts/…), which this plugin fills in
+    // after the style sheets are processed: the build is told so, instead of warning that they are missing.
+    config() {
+      return { build: { rolldownOptions: { external: [/^\/fonts\//] } } };
+    },
     // Started early so the conversion overlaps the bundling; the dev server and the tests convert on demand.
     buildStart() {
       if (this.meta.watchMode || process.env.VITEST) return;
