@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "translation/translation_service.hpp"
 #include "util/crypto.hpp"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,11 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
   else if (name == "trust-proxy") c.trustProxy = v == "1" || v == "true" || v == "yes";
   else if (name == "fast-password-hashing") c.fastPasswordHashing = v == "1" || v == "true" || v == "yes";
   else if (name == "no-rate-limits") c.rateLimitsOff = v == "1" || v == "true" || v == "yes";
+  else if (name == "translate-url") {
+    translation::parseServiceUrl(v);  // refuses a malformed URL, or plain http off this machine, at start-up
+    c.translateUrl = v;
+  }
+  else if (name == "translate-key") c.translateKey = v;
   else throw std::invalid_argument("unknown option --" + name + " (see zelvo-server --help)");
 }
 
@@ -104,6 +110,8 @@ const std::map<std::string, const char*>& environmentNames() {
       {"trust-proxy", "ZELVO_TRUST_PROXY"},
       {"fast-password-hashing", "ZELVO_FAST_PASSWORD_HASHING"},
       {"no-rate-limits", "ZELVO_NO_RATE_LIMITS"},
+      {"translate-url", "ZELVO_TRANSLATE_URL"},
+      {"translate-key", "ZELVO_TRANSLATE_KEY"},
   };
   return names;
 }
@@ -220,6 +228,8 @@ options (environment variable in brackets):
   --refresh-grace SEC       grace for the previous refresh token after a rotation (ZELVO_REFRESH_GRACE) [5]
   --threads N               worker threads, 0 = one per core (ZELVO_THREADS) [0]
   --trust-proxy             take client addresses from X-Forwarded-For (ZELVO_TRUST_PROXY)
+  --translate-url URL       outside listing translation service, LibreTranslate form; https, or http to loopback (ZELVO_TRANSLATE_URL) [none: rules only]
+  --translate-key KEY       that service's key (ZELVO_TRANSLATE_KEY)
 )";
 }
 

@@ -28,6 +28,8 @@ struct ServerConfig {
   bool trustProxy = false;  // take the client address from X-Forwarded-For (behind a load balancer)
   bool fastPasswordHashing = false;  // lowest argon2id cost, for tests and benchmarks only
   bool rateLimitsOff = false;  // per-address request limits off, for load tests only
+  std::string translateUrl;  // an outside translation service for listings (empty: the engine's rules only)
+  std::string translateKey;  // its key; sent to that service only, never to clients or into logs
 };
 
 // Parses flags (argv after any subcommand) over the environment. Throws std::invalid_argument with a

@@ -250,6 +250,7 @@ void addListingRoutes(http::Router& router, Context& ctx) {
                api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, true); }));
   }
   listings::rebuildPlaceIndex(*ctx.db);
+  listings::refreshSearchText(*ctx.db);
   // Local runs start with a living feed (see seed.hpp).
   if (const char* seed = std::getenv("ZELVO_SEED_LISTINGS"); seed && *seed && std::string_view(seed) != "0") {
     const auto added = listings::seedSampleListings(*ctx.db);

@@ -191,6 +191,33 @@ void rebuildPlaceIndex(store::Database& db) {
   });
 }
 
+std::size_t refreshSearchText(store::Database& db) {
+  constexpr int kBatch = 500;
+  std::size_t changed = 0;
+  std::string afterKind, afterId;
+  while (true) {
+    std::size_t read = 0;
+    db.transaction([&](store::Connection& c) {
+      const auto rows = c.exec(
+          "SELECT kind, id, record, search_text FROM listings WHERE (kind, id) > ($1, $2) ORDER BY kind, id LIMIT " +
+              std::to_string(kBatch),
+          {afterKind, afterId});
+      for (const auto& row : rows.rows) {
+        ++read;
+        afterKind = row.text(0);
+        afterId = row.text(1);
+        const auto record = json::parse(row.text(2));
+        if (!record) continue;
+        const std::string text = searchColumn(afterKind == "job" ? Kind::Job : Kind::School, *record);
+        if (text == row.text(3)) continue;
+        c.exec("UPDATE listings SET search_text = $1 WHERE kind = $2 AND id = $3", {text, afterKind, afterId});
+        ++changed;
+      }
+    });
+    if (read < static_cast<std::size_t>(kBatch)) return changed;
+  }
+}
+
 void insertListing(store::Connection& c, Kind kind, const StoredListing& listing) {
   c.exec(R"(INSERT INTO listings (kind, id, author_id, record, search_text, prefecture_ids, monthly_salary,
               license_ids, listed, demo, published_at, updated_at)

@@ -23,6 +23,11 @@ const std::vector<std::string_view>& schemaStatements();
 const std::vector<std::string_view>& placeIndexStatements();
 void rebuildPlaceIndex(store::Database& db);
 
+// Stored search texts are built by the engine's search rule when a listing is written; a build whose rule
+// knows more words (a larger vocabulary) rewrites the rows whose text it would build differently, so
+// older listings are found like new ones. Returns how many rows changed.
+std::size_t refreshSearchText(store::Database& db);
+
 struct StoredListing {
   std::string id;
   std::string authorId;
