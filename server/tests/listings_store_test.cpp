@@ -4,6 +4,7 @@
 #include <set>
 
 #include "listings/listing_store.hpp"
+#include "listings/listing_view.hpp"
 #include "listings/query_params.hpp"
 
 namespace zelvo::server::listings {
@@ -32,7 +33,7 @@ class ListingStoreTest : public ::testing::Test {
 
   std::vector<std::string> ids(const ListQuery& q) {
     std::vector<std::string> out;
-    for (const auto& item : listListings(*db_, q).items) out.emplace_back(json::parse(item)->str("id"));
+    for (const auto& item : listListings(*db_, q).items) out.emplace_back(json::parse(item.record)->str("id"));
     return out;
   }
 
@@ -48,7 +49,7 @@ TEST_F(ListingStoreTest, PagesNewestFirstWithoutGapsOrRepeats) {
   int pages = 0;
   do {
     auto page = listListings(*db_, q);
-    for (auto& item : page.items) seen.emplace_back(json::parse(item)->str("id"));
+    for (auto& item : page.items) seen.emplace_back(json::parse(item.record)->str("id"));
     q.cursor = page.nextCursor;
     ++pages;
   } while (!q.cursor.empty() && pages < 10);
@@ -112,6 +113,73 @@ TEST_F(ListingStoreTest, ChangesSinceIncludeTombstonesButNeverDemoRecords) {
   q.own = true;
   q.authorId = "u1";
   EXPECT_EQ(ids(q), (std::vector<std::string>{"a", "b"}));
+}
+
+// Every number a listing can carry, as each kind of reader receives it.
+TEST(ListingView, PhonesReachOnlyTheReadersAllowedToCallThem) {
+  const std::string branches =
+      R"("branches":[{"id":"b1","phone":"011-200-1234"},{"id":"b2","phone":"022-300-5678","phonePublic":false},)"
+      R"({"id":"b3","phone":"03-1111-2222","phone_public":"false"}])";
+  const auto publicListing = parse(R"({"id":"p","phone":"03-0000-0001","contact":{"phone":"03-0000-0002","email":"a@b.jp"},)" +
+                                   branches + "}");
+  const auto interviewOnly = parse(R"({"id":"i","phone":"03-0000-0001","contact":{"phone":"03-0000-0002","email":"a@b.jp",)"
+                                   R"("callReceptionStyle":"interview_only"},)" + branches + "}");
+  struct Case {
+    const char* name;
+    const json::Value& listing;
+    PhoneAccess access;
+    std::vector<std::string> phones;  // listing, contact, b1, b2, b3 ("" = absent)
+  };
+  const Case cases[] = {
+      {"public listing, anyone", publicListing, PhoneAccess::Public, {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
+      {"public listing, interview", publicListing, PhoneAccess::Interview, {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
+      {"public listing, owner", publicListing, PhoneAccess::Owner, {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}},
+      {"interview-only, anyone", interviewOnly, PhoneAccess::Public, {"", "", "", "", ""}},
+      {"interview-only, interview", interviewOnly, PhoneAccess::Interview, {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
+      {"interview-only, owner", interviewOnly, PhoneAccess::Owner, {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}},
+  };
+  for (const auto& c : cases) {
+    const auto v = listingView(c.listing, std::nullopt, c.access, 0);
+    const auto text = json::write(v);
+    std::vector<std::string> got{std::string(v.str("phone")), std::string(v.find("contact")->str("phone"))};
+    for (const auto& b : v.find("branches")->items()) got.emplace_back(b.str("phone"));
+    EXPECT_EQ(got, c.phones) << c.name;
+    for (const auto& hidden : {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}) {
+      if (std::find(c.phones.begin(), c.phones.end(), hidden) == c.phones.end()) {
+        EXPECT_EQ(text.find(hidden), std::string::npos) << c.name << " leaks " << hidden;
+      }
+    }
+    EXPECT_EQ(v.find("contact")->str("email"), "a@b.jp") << c.name;
+  }
+  // The reception style counts wherever the company set it, and 一般公開 means public.
+  EXPECT_TRUE(phonesArePublic(parse(R"({"phoneMode":"一般公開"})")));
+  EXPECT_TRUE(phonesArePublic(parse(R"({"phoneMode":" "})")));
+  EXPECT_FALSE(phonesArePublic(parse(R"({"callReceptionStyle":"interview_only"})")));
+  EXPECT_FALSE(phonesArePublic(parse(R"({"phoneMode":"","contact":{"callReceptionStyle":"面接時"}})")));
+}
+
+TEST(ListingView, BadgeFollowsTheAuthorsAccountAndEndedListingsSaySo) {
+  const auto stale = parse(R"({"id":"j","authorVerified":true,"isContractVerified":true,"verified":true,)"
+                           R"("authorVerifiedAt":"2026-01-01T00:00:00.000Z","expiresAt":"1970-01-01T00:00:02Z"})");
+  const auto revoked = listingView(stale, standingOf("rejected", 5000), PhoneAccess::Public, 1000);
+  EXPECT_FALSE(revoked.find("authorVerified")->asBool());
+  EXPECT_FALSE(revoked.find("isContractVerified")->asBool());
+  EXPECT_EQ(revoked.find("verified"), nullptr);
+  EXPECT_EQ(revoked.find("authorVerifiedAt"), nullptr);
+  EXPECT_EQ(revoked.find("status"), nullptr) << "not ended yet at 1 s";
+
+  const auto granted = listingView(parse(R"({"id":"j","expiresAt":"1970-01-01T00:00:02Z"})"), standingOf("verified", 0),
+                                   PhoneAccess::Public, 2000);
+  EXPECT_TRUE(granted.find("authorVerified")->asBool());
+  EXPECT_EQ(granted.str("authorVerifiedAt"), "1970-01-01T00:00:00.000Z");
+  EXPECT_EQ(granted.str("status"), "expired");
+  EXPECT_TRUE(hasEnded(granted, 0));
+
+  // A withdrawn listing stays withdrawn; one without an account behind it keeps what the server wrote.
+  EXPECT_EQ(listingView(parse(R"({"status":"paused","expiresAt":"1970-01-01T00:00:00Z"})"), std::nullopt, PhoneAccess::Owner, 5)
+                .str("status"),
+            "paused");
+  EXPECT_TRUE(listingView(stale, std::nullopt, PhoneAccess::Public, 0).find("authorVerified")->asBool());
 }
 
 TEST(ListingQueryParams, ReadsQueriesAndTimes) {

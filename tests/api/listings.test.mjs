@@ -143,7 +143,6 @@ test('a withdrawn job leaves the public list but comes back as a tombstone in th
   const changes = await call(srv.url, 'GET', `/api/jobs?since=${encodeURIComponent(before.serverTime)}&limit=50&authorId=${w.id}`);
   const byId = Object.fromEntries(changes.json.items.map((j) => [j.id, j]));
   assert.equal(byId[a.id].isActive, false);
-  assert.equal(byId[a.id].status, 'deleted');
   assert.equal(byId[b.id].title, '残る求人（更新）');
   assert.deepEqual(ids(await call(srv.url, 'GET', `/api/jobs?authorId=${w.id}`)), [b.id]);
   assert.equal((await call(srv.url, 'GET', `/api/jobs/${a.id}`)).status, 404);

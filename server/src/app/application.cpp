@@ -8,6 +8,7 @@
 #include "applications/notify_routes.hpp"
 #include "listings/listing_routes.hpp"
 #include "moderation/moderation_routes.hpp"
+#include "share/share_routes.hpp"
 #include "translation/translate_routes.hpp"
 #include "util/clock.hpp"
 #include "text/utf8.hpp"
@@ -83,6 +84,7 @@ Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
   addReportRoutes(router_, ctx_);
   addBlockRoutes(router_, ctx_);
   addTranslateRoutes(router_, ctx_);
+  addShareRoutes(router_, ctx_);
   addCallSocketRoutes(router_, wsRouter_, ctx_);
 }
 

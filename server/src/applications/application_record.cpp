@@ -19,22 +19,31 @@ Value referrerView(const Value& applicantData) {
   return out;
 }
 
-std::optional<Value> targetOf(store::Connection& c, const StoredApplication& app, ListingCache* cache) {
+std::optional<Target> targetOf(store::Connection& c, const StoredApplication& app, ListingCache* cache) {
   const auto key = std::make_pair(app.type, app.targetId);
   if (cache)
     if (auto hit = cache->find(key); hit != cache->end()) return hit->second;
   const auto kind = app.type == "school" ? listings::Kind::School : listings::Kind::Job;
   auto listing = listings::findListing(c, kind, app.targetId);
-  std::optional<Value> target;
-  if (listing && !zelvo::listings::isDemoRecord(listing->record)) target = std::move(listing->record);
+  std::optional<Target> target;
+  if (listing && !zelvo::listings::isDemoRecord(listing->record))
+    target = Target{std::move(listing->record), listings::readStanding(c, listing->authorId)};
   if (cache) (*cache)[key] = target;
   return target;
 }
 
+listings::PhoneAccess phoneAccess(Audience audience, std::string_view status) {
+  if (audience == Audience::Owner) return listings::PhoneAccess::Owner;
+  if (audience == Audience::Applicant && listings::phoneSharedAt(status)) return listings::PhoneAccess::Interview;
+  return listings::PhoneAccess::Public;
+}
+
 }  // namespace
 
-bool phoneVisible(std::string_view status) {
-  return status == "interview" || status == "accepted" || status == "hired" || status == "enrolled";
+Audience audienceOf(const StoredApplication& app, const std::string& readerId) {
+  if (readerId == app.ownerId) return Audience::Owner;
+  if (readerId == app.applicantId) return Audience::Applicant;
+  return Audience::Referrer;
 }
 
 Value applicationJson(store::Connection& c, const StoredApplication& app, Audience audience, ListingCache* cache) {
@@ -48,21 +57,28 @@ Value applicationJson(store::Connection& c, const StoredApplication& app, Audien
   v.set("status", app.status);
   v.set("createdAt", isoTime(app.createdAt));
   v.set("updatedAt", isoTime(app.updatedAt));
-  v.set("applicantData", audience == Audience::Party ? app.applicantData : referrerView(app.applicantData));
+  v.set("applicantData", audience == Audience::Referrer ? referrerView(app.applicantData) : app.applicantData);
   v.set("referrerId", optionalText(app.referrerId));
   v.set("shoukaiPaid", app.shoukaiPaid);
   v.set("branchId", optionalText(app.branchId));
   v.set("branchName", optionalText(app.branchName));
   v.set("interviewSchedule", app.interviewSchedule.isObject() ? app.interviewSchedule : Value());
 
-  const std::optional<Value> target = targetOf(c, app, cache);
+  const std::optional<Target> target = targetOf(c, app, cache);
   if (!target) {
     v.set("target", Value());
     return v;
   }
-  v.set("target", *target);
-  const std::string_view phone = target->str("phone");
-  if (audience == Audience::Party && phoneVisible(app.status) && !phone.empty()) v.set("targetPhone", std::string(phone));
+  const auto access = phoneAccess(audience, app.status);
+  Value shown = listings::listingView(target->record, target->author, access, nowMs());
+  // The number to call once the interview is arranged: the listing's own, else its contact's.
+  if (audience != Audience::Referrer && listings::phoneSharedAt(app.status)) {
+    std::string phone(shown.str("phone"));
+    if (phone.empty())
+      if (const Value* contact = shown.find("contact"); contact && contact->isObject()) phone = contact->str("phone");
+    if (!phone.empty()) v.set("targetPhone", phone);
+  }
+  v.set("target", std::move(shown));
   return v;
 }
 

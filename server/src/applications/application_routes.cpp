@@ -4,9 +4,11 @@
 
 #include "applications/application_record.hpp"
 #include "applications/application_store.hpp"
+#include "applications/referrer.hpp"
 #include "api/json_routes.hpp"
 #include "api/request_helpers.hpp"
 #include "listings/listing_store.hpp"
+#include "listings/listing_view.hpp"
 #include "listings/query_params.hpp"
 #include "listings/residence.hpp"
 #include "listings/status.hpp"
@@ -49,9 +51,14 @@ Value residenceProfile(const accounts::User& u) {
   return profile;
 }
 
-Response applicationAnswer(Context& ctx, int status, const StoredApplication& app, bool withSuccess) {
+Response applicationAnswer(Context& ctx, int status, const StoredApplication& app, const accounts::User& reader,
+                          bool withSuccess) {
   Value body = Value::object();
-  ctx.db->run([&](store::Connection& c) { body.set("application", applications::applicationJson(c, app)); }, false);
+  ctx.db->run(
+      [&](store::Connection& c) {
+        body.set("application", applications::applicationJson(c, app, applications::audienceOf(app, reader.id)));
+      },
+      false);
   if (withSuccess) body.set("success", true);
   return api::jsonAnswer(status, body);
 }
@@ -81,8 +88,7 @@ Response apply(Context& ctx, Request& req, Principal& me) {
   app.type = type;
   app.targetId = *targetId;
   app.applicantId = me.user.id;
-  app.referrerId = optionalLabel(body, "referrerId", 128);
-  if (app.referrerId == me.user.id) app.referrerId.reset();  // one cannot refer oneself
+  const auto referrer = optionalLabel(body, "referrerId", 128);
   app.branchId = optionalLabel(body, "branchId", 128);
   app.branchName = optionalLabel(body, "branchName", 200);
   app.createdAt = app.updatedAt = nowMs();
@@ -94,12 +100,15 @@ Response apply(Context& ctx, Request& req, Principal& me) {
       const auto listing = listings::findListing(c, kind, app.targetId);
       if (!listing || zelvo::listings::isDemoRecord(listing->record) || zelvo::listings::isInactiveListing(listing->record))
         return void(refusal = Response::error(404, "NOT_FOUND", "This listing no longer exists."));
+      if (listings::hasEnded(listing->record, app.createdAt))
+        return void(refusal = Response::error(410, "LISTING_EXPIRED", "This listing has ended and takes no more applications."));
       if (kind == listings::Kind::Job && !zelvo::listings::canApplyFromResidence(listing->record, residenceProfile(me.user)))
         return void(refusal = Response::error(403, "JAPAN_RESIDENTS_ONLY",
                                               "This job is only open to applicants who live in Japan."));
       if (applications::findLiveApplication(c, me.user.id, type, app.targetId))
         return void(refusal = Response::error(409, "ALREADY_APPLIED", "You have already applied to this listing."));
       app.ownerId = listing->authorId;
+      if (referrer) app.referrerId = applications::acceptedReferrer(c, *referrer, app);
       applications::insertApplication(c, app);
     });
   } catch (const store::UniqueViolation&) {
@@ -107,7 +116,7 @@ Response apply(Context& ctx, Request& req, Principal& me) {
     return Response::error(409, "ALREADY_APPLIED", "You have already applied to this listing.");
   }
   if (refusal) return *refusal;
-  return applicationAnswer(ctx, 201, app, false);
+  return applicationAnswer(ctx, 201, app, me.user, false);
 }
 
 Response list(Context& ctx, Request& req, Principal& me) {
@@ -121,12 +130,9 @@ Response list(Context& ctx, Request& req, Principal& me) {
   applications::ListingCache targets;
   ctx.db->run(
       [&](store::Connection& c) {
-        for (const auto& app : applications::listApplications(c, side, me.user.id, kMaxListed)) {
-          // Someone who both applied and referred is a party to their own application.
-          const bool party = side != applications::Side::Referrer || app.applicantId == me.user.id;
-          items.push(applications::applicationJson(
-              c, app, party ? applications::Audience::Party : applications::Audience::Referrer, &targets));
-        }
+        // Someone who both applied and referred is the applicant of their own application.
+        for (const auto& app : applications::listApplications(c, side, me.user.id, kMaxListed))
+          items.push(applications::applicationJson(c, app, applications::audienceOf(app, me.user.id), &targets));
       },
       false);
   Value body = Value::object();
@@ -176,7 +182,7 @@ Response change(Context& ctx, Request& req, Principal& me) {
     applications::updateApplication(c, app);
   });
   if (refusal) return *refusal;
-  return applicationAnswer(ctx, 200, app, true);
+  return applicationAnswer(ctx, 200, app, me.user, true);
 }
 
 }  // namespace

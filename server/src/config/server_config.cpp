@@ -60,6 +60,16 @@ void setListen(ServerConfig& c, const std::string& v) {
   c.port = static_cast<std::uint16_t>(toInteger("--listen", v.substr(colon + 1), 0, 65535));
 }
 
+// "https://host[:port]" without a trailing slash: links are built by appending paths to it.
+std::string webOrigin(std::string v) {
+  while (!v.empty() && v.back() == '/') v.pop_back();
+  const auto scheme = v.find("://");
+  if ((v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0) || v.size() == scheme + 3 ||
+      v.find_first_of("/?#\"<> ", scheme + 3) != std::string::npos)
+    throw std::invalid_argument("--public-web-origin needs an origin such as https://zelvo.jp, got \"" + v + "\"");
+  return v;
+}
+
 void apply(ServerConfig& c, const std::string& name, const std::string& v) {
   if (name == "listen") setListen(c, v);
   else if (name == "database") c.databaseUrl = v;
@@ -72,6 +82,7 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
   else if (name == "tls-key") c.tlsKey = v;
   else if (name == "access-log") c.accessLog = v;
   else if (name == "allowed-origins") c.allowedOrigins = splitList(v);
+  else if (name == "public-web-origin") c.publicWebOrigin = webOrigin(v);
   else if (name == "max-body-bytes") c.maxBodyBytes = static_cast<std::size_t>(toInteger("--max-body-bytes", v, 1024, 1LL << 30));
   else if (name == "access-token-ttl") c.accessTokenTtlSec = toInteger("--access-token-ttl", v, 360, 86400);
   else if (name == "refresh-token-ttl") c.refreshTokenTtlSec = toInteger("--refresh-token-ttl", v, 3600, 400LL * 86400);
@@ -102,6 +113,7 @@ const std::map<std::string, const char*>& environmentNames() {
       {"tls-key", "ZELVO_TLS_KEY"},
       {"access-log", "ZELVO_ACCESS_LOG"},
       {"allowed-origins", "ZELVO_ALLOWED_ORIGINS"},
+      {"public-web-origin", "ZELVO_PUBLIC_WEB_ORIGIN"},
       {"max-body-bytes", "ZELVO_MAX_BODY_BYTES"},
       {"access-token-ttl", "ZELVO_ACCESS_TOKEN_TTL"},
       {"refresh-token-ttl", "ZELVO_REFRESH_TOKEN_TTL"},
@@ -219,6 +231,8 @@ options (environment variable in brackets):
   --release-dir DIR         update manifests for the desktop update feed (ZELVO_RELEASE_DIR) [DATA_DIR/releases]
   --config FILE             feature flags, announcement, app configuration (ZELVO_CONFIG) [DATA_DIR/config.json]
   --allowed-origins LIST    comma-separated app origins for CORS (ZELVO_ALLOWED_ORIGINS)
+  --public-web-origin URL   the application's public web origin, target of shared listing pages
+                            (ZELVO_PUBLIC_WEB_ORIGIN) [https://zelvo.jp]
   --signing-secret TEXT     access-token signing secret, >= 32 chars (ZELVO_SIGNING_SECRET) [DATA_DIR/signing.key]
   --tls-cert FILE --tls-key FILE   serve https with this certificate chain and key (ZELVO_TLS_CERT, ZELVO_TLS_KEY)
   --access-log PATH|-|off   access log destination (ZELVO_ACCESS_LOG) [- = standard error]

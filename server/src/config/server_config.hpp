@@ -20,6 +20,8 @@ struct ServerConfig {
   std::string accessLog = "-";  // "-" standard error, "off", or a file path
   std::vector<std::string> allowedOrigins{"zelvo-app://localhost", "http://zelvo.localhost",
                                           "http://localhost:5173"};
+  // The public web origin of the application: shared listing pages send visitors to its links.
+  std::string publicWebOrigin = "https://zelvo.jp";
   std::size_t maxBodyBytes = 4 * 1024 * 1024;
   std::int64_t accessTokenTtlSec = 30 * 60;
   std::int64_t refreshTokenTtlSec = 60LL * 24 * 3600;

@@ -9,7 +9,7 @@ namespace {
 using json::Value;
 
 // Fields a client may not set on its own listings: who owns it, whether it is verified, and the times
-// the server keeps. Verification comes from the author's account.
+// the server keeps. Verification is not stored at all: answers take it from the author's account.
 constexpr std::string_view kServerFields[] = {
     "authorId",          "ownerId",          "companyId",        "author_id",        "owner_id",
     "company_id",        "verified",         "authorVerified",   "authorVerifiedAt", "verifiedAt",
@@ -74,10 +74,6 @@ Value composeRecord(Kind kind, const Value& payload, const Value& validated, con
   record.set("authorId", author.id);
   record.set("ownerId", author.id);
   record.set("companyId", author.id);
-  const bool verified = author.verificationStatus == "verified";
-  record.set("authorVerified", verified);
-  record.set("isContractVerified", verified);
-  if (verified && author.verificationDecidedAt) record.set("authorVerifiedAt", isoTime(*author.verificationDecidedAt));
   if (kind == Kind::Job && author.role == "agency") record.set("postedByRole", "agency");
   if (record.str("status").empty()) record.set("status", "active");
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the server stores for a listing a company sends: the payload as written, the validator's
-// normalized fields laid over it, and the fields only the server may set (ownership, verification,
-// publication and change times).
+// normalized fields laid over it, and the fields only the server may set (ownership, publication and
+// change times).
 #include <string>
 
 #include "accounts/user.hpp"

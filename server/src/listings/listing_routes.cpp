@@ -7,8 +7,10 @@
 
 #include "accounts/auth.hpp"
 #include "api/json_routes.hpp"
+#include "applications/application_store.hpp"
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
+#include "listings/listing_view.hpp"
 #include "listings/page_cache.hpp"
 #include "text/utf8.hpp"
 #include "listings/query_params.hpp"
@@ -108,9 +110,23 @@ Response list(Context& ctx, Request& req, Kind kind) {
   } catch (const std::invalid_argument&) {
     return Response::error(400, "VALIDATION_ERROR", "The cursor is not valid.");
   }
-  // The stored records are JSON already: the page is spliced together without re-encoding them.
+  // A change feed may name the reader: their own listings come back whole, hidden or not.
+  std::string readerId;
+  if (query.own) readerId = query.authorId;
+  else if (query.since)
+    if (const auto me = optionalPrincipal(ctx, req)) readerId = me->user.id;
   std::string body = "{\"items\":[";
-  for (std::size_t i = 0; i < page.items.size(); ++i) (body += i ? "," : "") += page.items[i];
+  for (std::size_t i = 0; i < page.items.size(); ++i) {
+    const auto& item = page.items[i];
+    const auto record = json::parse(item.record).value_or(json::Value::object());
+    const bool own = !readerId.empty() && item.authorId == readerId;
+    json::Value shown;
+    // Withdrawn, paused or hidden listings of others: only what a device needs to drop its copy.
+    if (!own && (rules::isInactiveListing(record) || rules::isDemoRecord(record))) shown = listings::tombstone(record);
+    else shown = listings::listingView(record, item.author, own ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public, serverTime);
+    if (i) body += ",";
+    json::writeTo(body, shown);
+  }
   body += "],\"nextCursor\":";
   body += page.nextCursor.empty() ? "null" : json::write(json::Value(page.nextCursor));
   body += ",\"serverTime\":" + json::write(json::Value(isoTime(serverTime))) + "}";
@@ -127,14 +143,30 @@ Response getOne(Context& ctx, Request& req, Kind kind) {
   std::optional<listings::StoredListing> found;
   ctx.db->run([&](store::Connection& c) { found = listings::findListing(c, kind, id); }, false);
   if (!found || rules::isDemoRecord(found->record)) return notFound(kind, id);
-  if (rules::isInactiveListing(found->record)) {
-    // Withdrawn listings stay readable to their author only.
-    const auto me = optionalPrincipal(ctx, req);
-    if (!me || me->user.id != found->authorId) return notFound(kind, id);
-  }
+  const auto me = optionalPrincipal(ctx, req);
+  const bool owner = me && me->user.id == found->authorId;
+  // Withdrawn listings stay readable to their author only.
+  if (rules::isInactiveListing(found->record) && !owner) return notFound(kind, id);
+  auto access = owner ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public;
+  std::optional<listings::AuthorStanding> author;
+  ctx.db->run(
+      [&](store::Connection& c) {
+        author = listings::readStanding(c, found->authorId);
+        if (me && !owner) {
+          const auto app = applications::findLiveApplication(c, me->user.id, listings::kindName(kind), id);
+          if (app && listings::phoneSharedAt(app->status)) access = listings::PhoneAccess::Interview;
+        }
+      },
+      false);
   json::Value body = json::Value::object();
-  body.set(itemWord(kind), std::move(found->record));
+  body.set(itemWord(kind), listings::listingView(found->record, author, access, nowMs()));
   return api::jsonAnswer(200, body);
+}
+
+// The author's answer to their own write: every number, and the badge their account has now.
+json::Value ownView(const accounts::User& me, const json::Value& record) {
+  return listings::listingView(record, listings::standingOf(me.verificationStatus, me.verificationDecidedAt),
+                               listings::PhoneAccess::Owner, nowMs());
 }
 
 std::optional<Response> refuseAuthor(const accounts::User& u, Kind kind) {
@@ -186,7 +218,7 @@ Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
   }
   json::Value body = json::Value::object();
   body.set("success", true);
-  body.set(itemWord(kind), std::move(listing.record));
+  body.set(itemWord(kind), ownView(me.user, listing.record));
   return api::jsonAnswer(201, body);
 }
 
@@ -232,7 +264,7 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
   listings::pageCache().invalidate();
   json::Value body = json::Value::object();
   body.set("success", true);
-  body.set(itemWord(kind), std::move(saved));
+  body.set(itemWord(kind), ownView(me.user, saved));
   return api::jsonAnswer(200, body);
 }
 

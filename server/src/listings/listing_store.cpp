@@ -304,8 +304,11 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   }
 
   // A prefecture search walks that prefecture's rows of the place table, newest first.
-  const std::string from = byPlace ? " FROM listing_places p JOIN listings l ON l.kind = p.kind AND l.id = p.id WHERE p.kind = $1 AND "
-                                   : " FROM listings l WHERE ";
+  // The author's verification is read with the rows: the badge is the account's as it stands now.
+  const std::string authors = " LEFT JOIN users u ON u.id = l.author_id";
+  const std::string from = byPlace ? " FROM listing_places p JOIN listings l ON l.kind = p.kind AND l.id = p.id" + authors +
+                                         " WHERE p.kind = $1 AND "
+                                   : " FROM listings l" + authors + " WHERE ";
   const std::string order = changes ? "l.updated_at" : byPlace ? "p.published_at" : "l.published_at";
   const std::string idColumn = byPlace ? "p.id" : "l.id";
   const std::string direction = changes ? "ASC" : "DESC";
@@ -318,7 +321,8 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   std::vector<std::pair<std::int64_t, std::string>> keys;
   for (;;) {
     Params p = params;
-    std::string sql = "SELECT l.id, l.record, " + order + ", " + (extraTokens.empty() ? "''" : "l.search_text") + from + where;
+    std::string sql = "SELECT l.id, l.record, " + order + ", " + (extraTokens.empty() ? "''" : "l.search_text") +
+                      ", l.author_id, u.id, u.verification_status, u.verification_decided_at" + from + where;
     if (position) {
       p.push_back(position->at);
       const std::string at = "$" + std::to_string(p.size());
@@ -342,7 +346,9 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
         page.nextCursor = encodeCursor(keys.back().first, keys.back().second);
         return page;
       }
-      page.items.push_back(row.text(1));
+      ListedListing item{row.text(1), row.text(4), std::nullopt};
+      if (!row.isNull(5)) item.author = standingOf(row.text(6), row.optionalInteger(7));
+      page.items.push_back(std::move(item));
       keys.emplace_back(row.integer(2), row.text(0));
     }
     if (static_cast<int>(rows.size()) < batch) return page;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "listings/listing_view.hpp"
 #include "store/database.hpp"
 
 namespace zelvo::server::listings {
@@ -54,8 +55,14 @@ struct ListQuery {
   bool own = false;  // the author's own list: inactive listings included
 };
 
+struct ListedListing {
+  std::string record;  // as stored, JSON text
+  std::string authorId;
+  std::optional<AuthorStanding> author;  // the author's account now; none when there is no account
+};
+
 struct ListPage {
-  std::vector<std::string> items;  // the stored records, as JSON text
+  std::vector<ListedListing> items;
   std::string nextCursor;  // empty on the last page
 };
 

@@ -106,6 +106,12 @@ std::size_t seedSampleListings(store::Database& db) {
         }
         StoredListing listing;
         listing.record = composeRecord(kind, payload, verdict, author, nullptr, now);
+        // The sample companies have no accounts to read a verification from, so the badge is part of
+        // the sample.
+        const bool verified = author.verificationStatus == "verified";
+        listing.record.set("authorVerified", verified);
+        listing.record.set("isContractVerified", verified);
+        if (verified) listing.record.set("authorVerifiedAt", isoTime(*author.verificationDecidedAt));
         listing.id = std::string(listing.record.str("id"));
         listing.authorId = author.id;
         listing.publishedAt = listing.updatedAt = now;

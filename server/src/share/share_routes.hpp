@@ -1,0 +1,10 @@
+#pragma once
+// GET /s/job/:id and /s/school/:id: the pages shared listing links open in a browser.
+#include "app/context.hpp"
+#include "http/router.hpp"
+
+namespace zelvo::server {
+
+void addShareRoutes(http::Router& router, Context& ctx);
+
+}  // namespace zelvo::server
