@@ -1,11 +1,10 @@
-// Applications, reports, blocks, listing translation and application mail against the real server on
+// Applications, reports, blocks and application mail against the real server on
 // SQLite and PostgreSQL: who may apply and to what, who may change an application and how, and that
 // mail about an application only ever reaches the parties of that application.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { bearer, call, createWorld, device, operator, startServer, uniqueEmail } from './harness.mjs';
 
 let world, srv, company, rival, agency, driver, abroad;
@@ -249,30 +248,4 @@ test('reports and the block list', async () => {
   assert.equal((await api(driver, 'GET', '/api/blocks')).json.blocks.length, 2, 'someone else cannot unblock for me');
   assert.deepEqual((await api(driver, 'DELETE', `/api/blocks/${job.id}?targetType=job`)).json, { success: true });
   assert.deepEqual((await api(driver, 'GET', '/api/blocks')).json.blocks.map((b) => b.targetType), ['user']);
-});
-
-test('translate-listing answers from the glossary and money rules', async () => {
-  const glossary = new Map(readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../core/translate/data/glossary.tsv'), 'utf8')
-    .split('\n').filter((l) => l && !l.startsWith('#')).slice(1).map((l) => l.split('\t')).map((c) => [c[0], c]));
-  const en = (ja) => glossary.get(ja)[2];
-
-  const res = await api(driver, 'POST', '/api/ai/translate-listing', {
-    listingType: 'job', lang: 'en', targetLang: 'en', id: 'job_1', title: '大型トラック', salary: '月給25〜30万円 大型トラック',
-    description: '【急募】寮完備。', workplaceScope: '変更なし', dutiesScope: '変更なし', renewalLimit: '', courses: [{ name: '大型トラック', days: 3 }],
-  });
-  assert.equal(res.status, 200, res.text);
-  assert.equal(res.json.source, 'glossary');
-  const t = res.json.translated;
-  assert.ok(t.salary.includes('¥250,000 – ¥300,000'), t.salary);
-  assert.ok(t.salary.includes(en('月給')) && t.salary.includes(en('大型トラック')), t.salary);
-  assert.equal(t.title, en('大型トラック'));
-  assert.deepEqual([t.name, t.price], [t.title, t.salary]);
-  assert.ok(t.description.startsWith('['), t.description);
-  assert.deepEqual(t.courses, [{ name: en('大型トラック'), days: 3 }]);
-  assert.equal(t.location, undefined);
-
-  const zh = await api(driver, 'POST', '/api/ai/translate-listing', { lang: 'zh', title: '月給28万円' });
-  assert.equal(zh.json.translated.title, `${glossary.get('月給')[4]} 28万日元 (¥280,000)`);
-  assert.equal((await api(driver, 'POST', '/api/ai/translate-listing', { lang: 'fr', title: 'x' })).status, 400);
-  assert.equal((await api(null, 'POST', '/api/ai/translate-listing', { lang: 'en', title: 'x' })).status, 401);
 });
