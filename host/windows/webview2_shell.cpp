@@ -47,9 +47,11 @@ std::string narrow(std::wstring_view s) {
   return out;
 }
 
-// The bridge object over WebView2's message channel; same surface as on Linux.
+// The bridge object over WebView2's message channel; same surface as on Linux. Documents of other origins
+// get no bridge (their messages are refused by their Source anyway).
 constexpr char kBridgeScript[] = R"js((() => {
   'use strict';
+  if (location.origin !== 'http://zelvo.localhost') return;
   if (window.__ZELVO_IPC__ || !window.chrome || !window.chrome.webview) return;
   const webview = window.chrome.webview;
   const pending = new Map();

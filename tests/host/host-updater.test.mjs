@@ -2,6 +2,9 @@
 // `zelvo-server publish-release`, signed by minisign with the build's development key, is found,
 // downloaded, verified and installed over the running program; a package that fails any check
 // leaves the program untouched.
+// The host under test carries the fixture bundle, not the application: the application's update
+// manager checks and downloads on its own timers, and a second client of the same feed would install
+// whatever genuine release happened to be published while a test serves something else.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
@@ -18,13 +21,14 @@ const devKey = join(realBuild, 'updater-dev-key');
 const work = mkdtempSync(join(tmpdir(), 'zelvo-update-test-'));
 
 // Installing replaces the running executable, so the host under test runs from a copy of its own.
+const HOST = 'zelvo-fixture-host';
 mkdirSync(join(work, 'bin'));
-copyFileSync(join(realBuild, 'bin', 'zelvo'), join(work, 'bin', 'zelvo'));
-chmodSync(join(work, 'bin', 'zelvo'), 0o755);
+copyFileSync(join(realBuild, 'bin', HOST), join(work, 'bin', HOST));
+chmodSync(join(work, 'bin', HOST), 0o755);
 process.env.ZELVO_BUILD_DIR = work;
 const { Host, waitUntil } = await import('./harness.mjs');
 
-const program = join(work, 'bin', 'zelvo');
+const program = join(work, 'bin', HOST);
 const releaseDir = join(work, 'server', 'releases');
 const UPDATE_PORT = 8787; // the update server origin compiled into development builds
 
@@ -94,7 +98,7 @@ before(async () => {
   server.stderr.on('data', (d) => (serverLog += d));
   await waitUntil(() => serverLog.includes('listening on'), { what: 'zelvo-server to listen' });
 
-  host = new Host();
+  host = new Host({ binary: HOST });
   await host.ready();
 });
 
@@ -125,10 +129,14 @@ test('a published 1.4.0 is found, downloaded with progress, verified and install
   assert.equal(messages.slice(1, -1).reduce((n, m) => n + m.data.chunkLength, 0), readFileSync(pkg).length);
   assert.notEqual(statSync(program).ino, before, 'the program was replaced');
   assert.ok(readFileSync(program).equals(readFileSync(pkg)));
+  // Installed and waiting for a restart: the same release is not offered (nor downloaded) again.
+  assert.equal(await host.eval(`return await window.__ZELVO_IPC__.invoke('plugin:updater|check', {});`), null);
 });
 
+// 1.5.0: newer than anything an earlier test may have installed.
 test('a package that fails any check leaves the program untouched', { skip }, async () => {
-  const good = join(work, 'pkg', 'zelvo');
+  const good = join(work, 'pkg', 'zelvo-1.5.0');
+  copyFileSync(program, good);
   const otherKey = join(work, 'other');
   mkdirSync(otherKey, { recursive: true });
   execFileSync('minisign', ['-G', '-W', '-p', join(otherKey, 'k.pub'), '-s', join(otherKey, 'k.sec')], { stdio: 'ignore' });
@@ -137,20 +145,20 @@ test('a package that fails any check leaves the program untouched', { skip }, as
     {
       name: 'one byte changed',
       prepare() {
-        sign(good, 'version:1.4.0');
+        sign(good, 'version:1.5.0');
         publish(good);
         const bytes = Buffer.from(readFileSync(good));
         bytes[1000] ^= 0xff;
-        served.set('zelvo', bytes);
+        served.set('zelvo-1.5.0', bytes);
       },
       error: /does not match its content/,
     },
     {
       name: 'signed by another key',
       prepare() {
-        sign(good, 'version:1.4.0', join(otherKey, 'k.sec'));
+        sign(good, 'version:1.5.0', join(otherKey, 'k.sec'));
         publish(good);
-        served.set('zelvo', readFileSync(good));
+        served.set('zelvo-1.5.0', readFileSync(good));
       },
       error: /not with the updater key/,
     },
@@ -159,12 +167,12 @@ test('a package that fails any check leaves the program untouched', { skip }, as
       prepare() {
         sign(good, 'version:1.3.9');
         publish(good);
-        // The manifest says 1.4.0 while the signature vouches for 1.3.9.
+        // The manifest says 1.5.0 while the signature vouches for 1.3.9.
         const file = join(releaseDir, 'linux-x86_64.json');
         const manifest = JSON.parse(readFileSync(file, 'utf8'));
-        manifest.version = '1.4.0';
+        manifest.version = '1.5.0';
         writeFileSync(file, JSON.stringify(manifest));
-        served.set('zelvo', readFileSync(good));
+        served.set('zelvo-1.5.0', readFileSync(good));
       },
       error: /signed as version 1\.3\.9/,
     },
@@ -182,7 +190,8 @@ test('a package that fails any check leaves the program untouched', { skip }, as
 });
 
 test('no newer release: the feed answers 204 and the second endpoint is not asked', { skip }, async () => {
-  const pkg = join(work, 'pkg', 'zelvo');
+  const pkg = join(work, 'pkg', 'zelvo-1.3.0');
+  copyFileSync(program, pkg);
   sign(pkg, 'version:1.3.0');
   publish(pkg);
   const mark = serverLog.length;
@@ -198,8 +207,8 @@ test('no newer release: the feed answers 204 and the second endpoint is not aske
 test('restart after an update starts the installed program, not the image that was running', { skip }, async () => {
   const marker = join(work, 'restarted');
   const pkg = join(work, 'pkg', 'zelvo-next');
-  writeFileSync(pkg, `#!/bin/sh\necho "zelvo 1.4.0" > '${marker}'\n`);
-  sign(pkg, 'version:1.4.0');
+  writeFileSync(pkg, `#!/bin/sh\necho "zelvo 1.6.0" > '${marker}'\n`);
+  sign(pkg, 'version:1.6.0');
   publish(pkg);
   served.set('zelvo-next', readFileSync(pkg));
 
@@ -208,5 +217,5 @@ test('restart after an update starts the installed program, not the image that w
   // The host may be gone before its answer to this request is written; the marker tells.
   host.eval(`window.__ZELVO_IPC__.invoke('plugin:process|restart', {}); return true;`).catch(() => {});
   await waitUntil(() => existsSync(marker), { timeout: 15000, what: 'the installed program to start' });
-  assert.equal(readFileSync(marker, 'utf8').trim(), 'zelvo 1.4.0');
+  assert.equal(readFileSync(marker, 'utf8').trim(), 'zelvo 1.6.0');
 });
