@@ -207,7 +207,8 @@ test('no newer release: the feed answers 204 and the second endpoint is not aske
 test('restart after an update starts the installed program, not the image that was running', { skip }, async () => {
   const marker = join(work, 'restarted');
   const pkg = join(work, 'pkg', 'zelvo-next');
-  writeFileSync(pkg, `#!/bin/sh\necho "zelvo 1.6.0" > '${marker}'\n`);
+  // Written whole under its final name, so the test never reads it half written.
+  writeFileSync(pkg, `#!/bin/sh\necho "zelvo 1.6.0" > '${marker}.part' && mv '${marker}.part' '${marker}'\n`);
   sign(pkg, 'version:1.6.0');
   publish(pkg);
   served.set('zelvo-next', readFileSync(pkg));
