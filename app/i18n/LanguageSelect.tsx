@@ -46,7 +46,8 @@ export default function LanguageSelect({ onComplete }: { onComplete: () => void 
         {LANGUAGES.map((l, i) => {
           const active = l.code === selected;
           return (
-            <li key={l.code} style={{ animationDelay: `${i * 40}ms` }} className="lang-grid__item">
+            // The list only lays the radios out; for assistive technology the group holds radios, not list items.
+            <li key={l.code} role="none" style={{ animationDelay: `${i * 40}ms` }} className="lang-grid__item">
               <button
                 type="button"
                 role="radio"

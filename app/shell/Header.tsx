@@ -12,7 +12,8 @@ export function Header({ onHome }: { onHome: () => void }) {
         className="app-header__brand"
         role="button"
         tabIndex={0}
-        aria-label={t('headerHomeLabel', 'ホームへ戻る')}
+        // The visible name comes first, so speech control ("click Zelvo") finds the button by what it shows.
+        aria-label={`Zelvo – ${t('headerHomeLabel', 'ホームへ戻る')}`}
         onClick={onHome}
         onKeyDown={(e) => {
           if (e.key === 'Enter' || e.key === ' ') {

@@ -1,7 +1,8 @@
 // Job detail and applying in headless Chromium: the whole shell from source against the real zelvo-server.
 // A double tap sends one application; a guest signs up and ends with exactly one application; a driver
 // living abroad gets the residence sheet and sends nothing; translation falls back to the glossary when
-// the server cannot translate; an interview-only phone unlocks once the company arranges the interview.
+// the server cannot translate; an interview-only phone unlocks once the company arranges the interview;
+// an apply remembered across a restart resumes over Home with its sheet styled and naming the job.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './lib/harness.mjs';
@@ -50,8 +51,8 @@ const bearer = (account) => ({ Authorization: `Bearer ${account.token}` });
 const applicationsOf = async (account) => (await call(backend.url, 'GET', '/api/applications', undefined, bearer(account))).json.applications;
 
 /** A browser profile signed in as `account` (or a first-time visitor without one), counting API calls. */
-async function openProfile({ account = null, lang = 'ja', session = {} } = {}) {
-  const local = { zelvo_lang: lang, zelvo_clean_slate_v1: '2026-10-24-clean-v1' };
+async function openProfile({ account = null, lang = 'ja', session = {}, local: extraLocal = {} } = {}) {
+  const local = { zelvo_lang: lang, zelvo_clean_slate_v1: '2026-10-24-clean-v1', ...extraLocal };
   if (account) {
     const user = JSON.stringify(account.user);
     Object.assign(local, {
@@ -168,6 +169,27 @@ describe('applying from the job detail', () => {
     assert.equal(await page.$('[data-overlay="jobDetail"]'), null);
     assert.equal(count('POST', '/api/applications'), 0);
     assert.deepEqual(await applicationsOf(driver), []);
+    await context.close();
+  });
+
+  it('after a restart the remembered apply opens its sheet over Home, styled and naming the job', async () => {
+    const jobId = await createJob({ title: '冷凍車 中型ドライバー' });
+    const driver = await registerDriver({ education: '', educationHistory: [] });
+    // Only the local-storage copy survives a restart of the program.
+    const pending = { type: 'job', id: jobId, savedAt: Date.now() - 5 * 60_000, opts: {}, itemSnapshot: { id: jobId, title: '冷凍車 中型ドライバー', company: '青葉運輸株式会社', _slimmed: true } };
+    const { page, context, count } = await openProfile({ account: driver, lang: 'en', local: { zelvo_pending_apply_backup_v1: JSON.stringify(pending) } });
+    await page.goto(`${app.url}/`);
+    await page.waitForSelector('[data-sheet="quick-apply"]', { timeout: 30_000 });
+    assert.equal(await page.getAttribute('.main-area', 'data-tab'), 'home');
+    assert.match(await page.textContent('[data-sheet-listing]'), /冷凍車 中型ドライバー · 青葉運輸株式会社/);
+    // The feed's stylesheet was never loaded on Home; the sheet's buttons must not depend on it.
+    const submit = await page.$eval('button:has-text("Save and apply now")', (b) => getComputedStyle(b).backgroundColor);
+    assert.equal(submit, 'rgb(29, 78, 216)');
+    await page.fill('[data-sheet="quick-apply"] input[name="education"]', 'Tashkent School No. 5');
+    await page.click('button:has-text("Save and apply now")');
+    await page.waitForSelector('[data-toast]:has-text("Application sent: 冷凍車 中型ドライバー")');
+    assert.equal(count('POST', '/api/applications'), 1);
+    assert.deepEqual((await applicationsOf(driver)).map((a) => a.targetId), [jobId]);
     await context.close();
   });
 

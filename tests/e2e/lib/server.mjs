@@ -80,7 +80,7 @@ export async function call(base, method, path, body, headers = {}) {
   const text = await res.text();
   let json = null;
   try { json = text ? JSON.parse(text) : null; } catch { json = null; }
-  return { status: res.status, json };
+  return { status: res.status, json, text };
 }
 
 export function birthDateYearsAgo(years) {
@@ -90,20 +90,23 @@ export function birthDateYearsAgo(years) {
 
 const consents = { terms: true, privacy: true, labor: true, visa: false, marketing: false, version: '2026.1' };
 
-/** Registers an account through the e-mail code, as the app would; resolves with the sign-in answer. */
-export async function registerAccount(backend, { email = uniqueEmail('acct'), role = 'driver', companyType, password = 'correct horse 42', fullName = 'Aziz Karimov' } = {}) {
+/**
+ * Registers an account through the e-mail code, as the app would; resolves with the sign-in answer.
+ * `profile` adds to (or replaces) the profile fields sent with the registration.
+ */
+export async function registerAccount(backend, { email = uniqueEmail('acct'), role = 'driver', companyType, password = 'correct horse 42', fullName = 'Aziz Karimov', profile = {} } = {}) {
   const sent = await call(backend.url, 'POST', '/api/auth/send-otp', { email });
   if (sent.status !== 200) throw new Error(`send-otp ${sent.status} ${JSON.stringify(sent.json)}`);
   const code = await waitForCode(backend.outbox, email);
   const verified = await call(backend.url, 'POST', '/api/auth/verify-otp', { email, code, session_id: sent.json.session_id });
   const profileData = role === 'driver'
-    ? { fullName, birthDate: birthDateYearsAgo(30), residenceCountry: 'JP', postalCode: '1000001' }
-    : { companyName: fullName, companyType };
+    ? { fullName, birthDate: birthDateYearsAgo(30), residenceCountry: 'JP', postalCode: '1000001', ...profile }
+    : { companyName: fullName, companyType, ...profile };
   const res = await call(backend.url, 'POST', '/api/auth/register', {
     email, password, role, fullName, phone: '09012345678', profileData, consents, verificationToken: verified.json.verificationToken,
     deviceId: 'mdev_e2e_node', platform: 'linux', appVersion: '1.1.1', deviceName: 'Linux PC (Zelvo Desktop)',
   });
-  if (res.status !== 200) throw new Error(`register ${res.status} ${JSON.stringify(res.json)}`);
+  if (res.status !== 200) throw new Error(`register ${res.status} ${res.json ? JSON.stringify(res.json) : res.text}`);
   return { email, password, ...res.json };
 }
 
