@@ -80,7 +80,11 @@ const faults = [
   ['a Chinese form that no longer matches the prefecture names', 'zh_forms.tsv',
     (s) => s.replace(/^sub\t岡\t冈\n/m, ''), /静岡県 becomes 静岡县/],
   ['a station left on no line', 'line_stations.tsv',
-    (s) => s.replace(/^yamanote\t有楽町駅\n/m, ''), /stations.tsv: 有楽町 is on no line/],
+    (s) => s.replace(/^yamanote\t目白駅\n/m, ''), /stations.tsv: 目白 is on no line/],
+  ['two stations reading the same outside the known homonyms', 'stations.tsv',
+    (s) => s.replace(/^大口\tOguchi$/m, '大口\tOmori'), /大森 and 大口 both read "Omori"|大口 and 大森 both read "Omori"/],
+  ['a lower-case word after a terminal number', 'stations.tsv',
+    (s) => s.replace('\tHaneda Airport Terminal 3\n', '\tHaneda Airport Terminal 3 south\n'), /romaji "Haneda Airport Terminal 3 south" is not/],
 ];
 
 test('the validator reports the usual editing mistakes', async (t) => {

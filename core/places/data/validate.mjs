@@ -18,12 +18,12 @@ export const EXPECTED_COUNTS = {
   prefectures: 47,
   cities: 78,
   municipalities: 501,
-  lines: 70,
-  baseLines: 29,
-  extendedLines: 41,
-  lineRomanisations: 70,
-  operators: 26,
-  stations: 628,
+  lines: 121,
+  baseLines: 69,
+  extendedLines: 52,
+  lineRomanisations: 121,
+  operators: 37,
+  stations: 1318,
   designatedCities: 20,
   wards: 132,
   ruExceptions: 26,
@@ -74,9 +74,11 @@ const KNOWN_SHARED_CITY_ALIASES = new Set([
   'kashima', // 鹿嶋市 (Ibaraki) / 鹿島市 (Saga)
   'ota', // 大田区 (Tokyo) / 太田市 (Gunma)
 ]);
-// Station romaji shared by different stations: 札幌/さっぽろ (JR and subway at one place), 仙台/川内 and
-// 我孫子/あびこ (homonyms far apart).
-const KNOWN_SHARED_STATION_ROMAJI = new Set(['sapporo', 'sendai', 'abiko']);
+// Station romaji shared by different stations: 札幌/さっぽろ (JR and subway at one place); the others are
+// homonyms far apart: 仙台/川内, 我孫子/あびこ, 王子 (Tokyo)/王寺 (Nara), 高岡 (Toyama)/高岳 (Nagoya), 自由が丘
+// (Tokyu)/自由ヶ丘 (Nagoya), ひばりヶ丘 (Seibu)/ひばりが丘 (Sapporo), 鷺ノ宮 (Seibu)/さぎの宮 (Hamamatsu).
+const KNOWN_SHARED_STATION_ROMAJI = new Set(['sapporo', 'sendai', 'abiko', 'oji', 'takaoka', 'jiyugaoka',
+  'hibarigaoka', 'saginomiya']);
 
 const FILES = {
   'regions.tsv': ['id', 'name', 'nameUz', 'nameEn', 'prefectures'],
@@ -430,7 +432,8 @@ export function validatePlaceData(dir = dirname(fileURLToPath(import.meta.url)))
   const stationRomaji = new Map();
   for (const s of t.stations) {
     if (s.kanji.endsWith('駅')) err(`${s._where}: station ${s.kanji} carries 駅`);
-    if (!/^[A-Z][A-Za-z]*(?:[- ][A-Z][A-Za-z]*)*$/.test(s.romaji)) err(`${s._where}: romaji "${s.romaji}" is not capitalised words joined by "-" or " "`);
+    // A word is capitalised or a number, as in the numbered airport terminals (Haneda Airport Terminal 3).
+    if (!/^[A-Z][A-Za-z]*(?:[- ](?:[A-Z][A-Za-z]*|[0-9]+))*$/.test(s.romaji)) err(`${s._where}: romaji "${s.romaji}" is not capitalised words or numbers joined by "-" or " "`);
     if (stationRomaji.has(comparisonForm(s.kanji))) err(`${s._where}: station ${s.kanji} listed twice`);
     stationRomaji.set(comparisonForm(s.kanji), s.romaji);
   }
