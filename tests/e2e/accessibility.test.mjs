@@ -100,6 +100,13 @@ async function openJobsTab(page) {
   await page.waitForSelector('article[data-job-id]', { timeout: 30_000 });
 }
 
+/** Searches the feed for the Tokyo heavy-truck job and opens it from its card. */
+async function openTokyoHeavy(page) {
+  await page.fill('input[type="search"]', 'tokyo 大型');
+  await page.click(`article[data-job-id="${TOKYO_HEAVY}"] [data-action="open-job"]`);
+  await page.waitForSelector(`.job-detail[data-job-id="${TOKYO_HEAVY}"] [data-action="apply"]`);
+}
+
 describe('axe-core finds no serious or critical violation', () => {
   it('on the language, role and sign-in screens', async () => {
     const { page, context, errors } = await openBundle({ lang: null });
@@ -122,8 +129,7 @@ describe('axe-core finds no serious or critical violation', () => {
     await page.click('button[aria-expanded]:has-text("Filter")');
     await page.waitForSelector('[data-panel="filters"]');
     await assertAccessible(page, 'filter panel');
-    await page.click(`article[data-job-id="${TOKYO_HEAVY}"] [data-action="open-job"]`);
-    await page.waitForSelector(`.job-detail[data-job-id="${TOKYO_HEAVY}"] [data-action="apply"]`);
+    await openTokyoHeavy(page);
     await assertAccessible(page, 'job detail');
     await context.close();
   });
@@ -132,7 +138,7 @@ describe('axe-core finds no serious or critical violation', () => {
     const driver = await driverAccount({ complete: false });
     const { page, context } = await openBundle({ account: driver });
     await openJobsTab(page);
-    await page.click(`article[data-job-id="${TOKYO_HEAVY}"] [data-action="open-job"]`);
+    await openTokyoHeavy(page);
     await page.click('[data-action="apply"]');
     await page.waitForSelector('[data-sheet="quick-apply"]');
     await assertAccessible(page, 'quick-apply sheet');
