@@ -20,8 +20,8 @@ TEST(JsonDepth, CountsOnlyTheBracketsOutsideStrings) {
   };
   const Case cases[] = {
       {"{}", 1, true},
-      {R"({"a":[1,{"b":[]}]})", 3, true},
-      {R"({"a":[1,{"b":[]}]})", 2, false},
+      {R"({"a":[1,{"b":[]}]})", 4, true},
+      {R"({"a":[1,{"b":[]}]})", 3, false},
       {nested(64), 64, true},
       {nested(65), 64, false},
       {R"({"a":"[[[[[[[[[["})", 1, true},             // brackets inside a string
