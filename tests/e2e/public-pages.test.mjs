@@ -79,7 +79,7 @@ describe('public pages', () => {
   it('the role screen links to them in the current language', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'vi' } });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    // The splash ends by itself; pressing it races its own end.
     await page.waitForSelector('.role-screen__links a');
     const hrefs = await page.$$eval('.role-screen__links a', (as) => as.map((a) => a.getAttribute('href')));
     assert.ok(hrefs.includes('/privacy.html?from=app&lang=vi'), hrefs.join());

@@ -19,6 +19,9 @@ after(async () => {
   await server?.stop();
 });
 
+/** Taps the splash if it is still up. It also ends by itself, so the tap must not wait for an element that may be gone. */
+const endSplash = (page) => page.evaluate(() => document.querySelector('[data-screen="splash"]')?.click());
+
 /** Records the order of shell screens as they appear. */
 async function recordScreens(page) {
   await page.addInitScript(() => {
@@ -154,7 +157,7 @@ describe('every shell screen in each of the seven languages', () => {
     it(lang, async () => {
       const { page, context, errors } = await openPage(browser, { local: { zelvo_lang: lang } });
       await page.goto(`${server.url}/?lang=${lang}`);
-      await page.click('[data-screen="splash"]');
+      await endSplash(page);
       await waitForScreen(page, 'role');
       assertLooksTranslated(lang, 'role', await visibleText(page));
       await shot(page, join(shotsDir, `${lang}-role.png`));
@@ -185,7 +188,7 @@ describe('every shell screen in each of the seven languages', () => {
   it('Japanese screens show no English text of the tables', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'ja' } });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await page.click('.role-screen__guest');
     await page.click('.tab-bar [data-tab="home"]');
     await page.waitForSelector('[data-screen="home"]');
@@ -215,7 +218,7 @@ describe('settings', () => {
   it('dark mode is stored and tags the document', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await page.click('.role-screen__guest');
     await page.click('.theme-switch');
     assert.equal(await page.evaluate(() => localStorage.getItem('zelvo_darkmode')), 'true');
@@ -233,7 +236,7 @@ describe('logout', () => {
       local: { ...signedInStorage(user, 'uz'), zelvo_voice_standby_v2: 'true', zelvo_voice_standby: 'true' },
     });
     await page.goto(`${server.url}/?tab=profile`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await page.waitForSelector('[data-screen="profile"]');
     assert.match(await page.textContent('.profile__head h1'), /Aziz Karimov/);
     await page.click('[data-action="logout"]');

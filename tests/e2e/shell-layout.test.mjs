@@ -15,13 +15,16 @@ after(async () => {
   await server?.stop();
 });
 
+/** Taps the splash if it is still up. It also ends by itself, so the tap must not wait for an element that may be gone. */
+const endSplash = (page) => page.evaluate(() => document.querySelector('[data-screen="splash"]')?.click());
+
 const DRIVER = signedInStorage({ id: 'u-d1', email: 'd1@example.jp', fullName: 'Rustam Aliyev', role: 'driver' });
 
 /** Opens the app as a signed-in driver on the home tab. */
 async function openHome(options = {}) {
   const opened = await openPage(browser, { local: DRIVER, ...options });
   await opened.page.goto(`${server.url}/${options.path ?? ''}`);
-  if (await opened.page.isVisible('[data-screen="splash"]')) await opened.page.click('[data-screen="splash"]');
+  await endSplash(opened.page);
   return opened;
 }
 
@@ -82,7 +85,7 @@ describe('cards that need an account', () => {
     it(`a guest pressing "${card}" gets the role screen`, async () => {
       const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
       await page.goto(`${server.url}/`);
-      await page.click('[data-screen="splash"]');
+      await endSplash(page);
       await page.click('.role-screen__guest');
       await page.click('.tab-bar [data-tab="home"]');
       await page.click(`[data-card="${card}"]`);
@@ -261,12 +264,12 @@ describe('screens whose script fails to load', () => {
     let loads = 0;
     page.on('load', () => { loads += 1; });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
 
     await Promise.all([page.waitForEvent('load'), page.click('.tab-bar [data-tab="profile"]')]);
     assert.equal(loads, 2, 'the first failure reloads the page');
 
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await page.click('.tab-bar [data-tab="profile"]');
     const retry = await page.waitForSelector('[data-screen-error="Profile"] button');
     assert.equal((await retry.textContent()).trim(), '再試行 / Qayta yuklash');

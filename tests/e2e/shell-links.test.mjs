@@ -15,6 +15,9 @@ after(async () => {
   await server?.stop();
 });
 
+/** Taps the splash if it is still up. It also ends by itself, so the tap must not wait for an element that may be gone. */
+const endSplash = (page) => page.evaluate(() => document.querySelector('[data-screen="splash"]')?.click());
+
 const users = {
   driver: { id: 'u-driver', email: 'driver@example.jp', fullName: 'Bekzod Tursunov', role: 'driver' },
   company: { id: 'u-company', email: 'hr@example.jp', fullName: '', companyName: '青葉運輸株式会社', role: 'company' },
@@ -165,7 +168,7 @@ describe('tab and sub-page requests', () => {
   it('a guest gets the role screen and both parameters stay in the address', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await page.click('.role-screen__guest');
     await waitForScreen(page, 'tab:jobs');
     await page.evaluate(() => {
@@ -192,7 +195,7 @@ describe('notification taps', () => {
   it('open the sub-page they point to', async () => {
     const { page, context } = await openPage(browser, { local: signedIn('driver') });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await waitForScreen(page, 'tab:home');
     await tap(page, 'https://zelvo.example/?tab=profile&subPage=applications');
     await page.waitForSelector('[data-screen="profile"][data-subpage="applications"]');
@@ -202,7 +205,7 @@ describe('notification taps', () => {
   it('a refused one keeps its target in the address and asks to sign in', async () => {
     const { page, context } = await openPage(browser, { local: { zelvo_lang: 'en' } });
     await page.goto(`${server.url}/`);
-    await page.click('[data-screen="splash"]');
+    await endSplash(page);
     await page.click('.role-screen__guest');
     await waitForScreen(page, 'tab:jobs');
     await tap(page, '/?subPage=my-ads');
