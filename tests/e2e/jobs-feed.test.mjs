@@ -41,8 +41,9 @@ async function openFeed(lang = 'ja') {
 
 /** Opens every page of the list, so what a filter or block removes is in view. */
 async function showAll(page) {
-  for (let i = 0; i < 20 && (await page.$('.feed-more')); i += 1) {
-    await page.click('.feed-more');
+  // Clicked in the page: the sentinel below the list may show the next cards (and remove the button)
+  // between Playwright finding the button and clicking it.
+  for (let i = 0; i < 20 && (await page.evaluate(() => { const more = document.querySelector('.feed-more'); more?.click(); return !!more; })); i += 1) {
     await settled(page);
   }
 }
