@@ -178,11 +178,8 @@ std::string lineIn(std::string_view value, Lang lang, bool withOperator, const R
 
 std::string stationIn(std::string_view value, Lang lang, const Registry& reg) {
   const std::string t = trim(value);
-  if (const std::size_t dot = t.find("・"); dot != std::string::npos && dot > 0) {
-    const std::string first = t.substr(0, dot);
-    if (isLine(first, reg))
-      return lineIn(first, lang, false, reg) + " ・ " + stationIn(t.substr(dot + std::string_view("・").size()), lang, reg);
-  }
+  if (const std::size_t dot = lineStationSeparator(t, reg); dot != std::string::npos)
+    return lineIn(t.substr(0, dot), lang, false, reg) + " ・ " + stationIn(t.substr(dot + std::string_view("・").size()), lang, reg);
   const std::string name = endsWith(t, "駅") ? t.substr(0, t.size() - std::string_view("駅").size()) : t;
   if (lang == Lang::ja) return name.empty() ? t : name + "駅";
   if (lang == Lang::zh) return name.empty() ? t : toChineseForms(name + "駅", reg);

@@ -42,6 +42,13 @@ bool isLine(std::string_view text, const Registry& reg) {
   return false;
 }
 
+std::size_t lineStationSeparator(std::string_view text, const Registry& reg) {
+  constexpr std::string_view kDot = "・";
+  for (std::size_t dot = text.find(kDot); dot != std::string_view::npos; dot = text.find(kDot, dot + kDot.size()))
+    if (dot > 0 && isLine(text.substr(0, dot), reg)) return dot;
+  return std::string_view::npos;
+}
+
 std::string canonicalLine(std::string_view text, const Registry& reg) {
   if (const Line* l = findLine(text, reg)) return l->name;
   return placeKey(splitOperator(text, reg).name);
@@ -85,8 +92,7 @@ bool hasStationWord(std::string_view text) {
 std::string stationCore(std::string_view textIn, const Registry& reg) {
   std::string t = placeKey(textIn);
   if (t.empty()) return t;
-  const std::size_t dot = t.rfind("・");
-  if (dot != std::string::npos && dot > 0 && isLine(std::string_view(t).substr(0, dot), reg)) {
+  if (const std::size_t dot = lineStationSeparator(t, reg); dot != std::string::npos) {
     t = trim(std::string_view(t).substr(dot + std::string_view("・").size()));
   } else if (const std::size_t space = t.find(' '); space != std::string::npos && space > 0 &&
                                                     isLine(std::string_view(t).substr(0, space), reg)) {

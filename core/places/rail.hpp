@@ -10,6 +10,9 @@ namespace zelvo::places {
 
 // A registered line, or a text ending in a line word (線, ライン, エクスプレス, モノレール …).
 bool isLine(std::string_view text, const Registry& reg = registry());
+// Where "line・station" splits: the first "・" whose left part is a line, since a line name (黒磯〜利府・盛岡)
+// and a station name (羽田空港第1・第2ターミナル) may each hold one too. npos when there is no line prefix.
+std::size_t lineStationSeparator(std::string_view text, const Registry& reg = registry());
 
 // The registered line of a text (name, comparison form, lower case or localized name); a name with an
 // operator in brackets loses the bracket when the operator is a known one. nullptr when not registered.
