@@ -18,12 +18,12 @@ export const EXPECTED_COUNTS = {
   prefectures: 47,
   cities: 78,
   municipalities: 501,
-  lines: 121,
-  baseLines: 69,
+  lines: 123,
+  baseLines: 71,
   extendedLines: 52,
-  lineRomanisations: 121,
-  operators: 37,
-  stations: 1318,
+  lineRomanisations: 123,
+  operators: 38,
+  stations: 1347,
   designatedCities: 20,
   wards: 132,
   ruExceptions: 26,
@@ -74,11 +74,11 @@ const KNOWN_SHARED_CITY_ALIASES = new Set([
   'kashima', // 鹿嶋市 (Ibaraki) / 鹿島市 (Saga)
   'ota', // 大田区 (Tokyo) / 太田市 (Gunma)
 ]);
-// Station romaji shared by different stations: 札幌/さっぽろ (JR and subway at one place); the others are
-// homonyms far apart: 仙台/川内, 我孫子/あびこ, 王子 (Tokyo)/王寺 (Nara), 高岡 (Toyama)/高岳 (Nagoya), 自由が丘
+// Station romaji shared by different stations: 札幌/さっぽろ and 三ノ宮/三宮 (JR and subway at one place); the
+// others are homonyms far apart: 神沢 (Nagoya)/上沢 (Kobe), 仙台/川内, 我孫子/あびこ, 王子 (Tokyo)/王寺 (Nara), 高岡 (Toyama)/高岳 (Nagoya), 自由が丘
 // (Tokyu)/自由ヶ丘 (Nagoya), ひばりヶ丘 (Seibu)/ひばりが丘 (Sapporo), 鷺ノ宮 (Seibu)/さぎの宮 (Hamamatsu).
 const KNOWN_SHARED_STATION_ROMAJI = new Set(['sapporo', 'sendai', 'abiko', 'oji', 'takaoka', 'jiyugaoka',
-  'hibarigaoka', 'saginomiya']);
+  'hibarigaoka', 'saginomiya', 'sannomiya', 'kamisawa']);
 
 const FILES = {
   'regions.tsv': ['id', 'name', 'nameUz', 'nameEn', 'prefectures'],
