@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
       accounts::eraseDueAccounts(*ctx);
       accounts::pruneExpiredRecords(*ctx);
     });
+    // Sessions also end where this server cannot see it happen (another instance, an operator command,
+    // an account erased above): call sockets are checked against storage every few seconds.
+    server.every(std::chrono::seconds(2), [&] { app.callSockets().closeEndedSessions(*ctx); });
     std::cerr << "data directory " << ctx->config.dataDir << ", database " << ctx->db->engine() << "\n";
     std::cout << "listening on " << server.url() << std::endl;
     server.run();

@@ -83,9 +83,9 @@ TEST_F(ReleasePublishTest, WritesAPerPlatformManifestTheFeedOffers) {
   sign("timestamp:1\tfile:zelvo-1.4.0-setup.exe\tversion:1.4.0");
   auto result = publishRelease(releases(), request());
   EXPECT_EQ(result.version, "1.4.0");
-  EXPECT_EQ(readPublishedPackage(releases(), "zelvo-1.4.0-setup.exe").value(), "MZ installer 1.4.0");
-  EXPECT_FALSE(readPublishedPackage(releases(), "../windows-x86_64.json"));
-  EXPECT_FALSE(readPublishedPackage(releases(), "missing.exe"));
+  EXPECT_EQ(publishedPackagePath(releases(), "zelvo-1.4.0-setup.exe").value(), releases() / "packages" / "zelvo-1.4.0-setup.exe");
+  EXPECT_FALSE(publishedPackagePath(releases(), "../windows-x86_64.json"));
+  EXPECT_FALSE(publishedPackagePath(releases(), "missing.exe"));
 
   auto offer = offerFor(releases().string(), "windows", "x86_64", "1.3.0");
   ASSERT_TRUE(offer);

@@ -10,16 +10,11 @@ std::string stringField(const nlohmann::json& body, const char* key) {
 }
 
 std::string clientAddress(const Context& ctx, const http::Request& req) {
-  if (ctx.config.trustProxy) {
-    auto xff = req.header("x-forwarded-for");
-    if (!xff.empty()) {
-      auto first = xff.substr(0, xff.find(','));
-      while (!first.empty() && first.front() == ' ') first.remove_prefix(1);
-      while (!first.empty() && first.back() == ' ') first.remove_suffix(1);
-      if (!first.empty() && first.size() < 64) return std::string(first);
-    }
-  }
-  return req.remoteAddress;
+  if (!ctx.config.trustProxy) return req.remoteAddress;
+  std::vector<std::string_view> forwardedFor;
+  for (const auto& [name, value] : req.headers)
+    if (name == "x-forwarded-for") forwardedFor.push_back(value);
+  return http::clientBehindProxies(req.remoteAddress, forwardedFor, ctx.config.trustedProxies);
 }
 
 std::optional<http::Response> limit(Context& ctx, const std::string& key, int max, std::int64_t windowSec) {

@@ -12,7 +12,8 @@ namespace zelvo::server::api {
 // The string at `key`, "" when missing; a non-string value throws json::type_error (-> 400).
 std::string stringField(const nlohmann::json& body, const char* key);
 
-// The client address for rate limits (X-Forwarded-For's first entry only behind a trusted proxy).
+// The client address for rate limits: behind a trusted proxy, the right-most X-Forwarded-For hop that is
+// not one of the trusted proxies (see clientBehindProxies).
 std::string clientAddress(const Context& ctx, const http::Request& req);
 
 // 429 RATE_LIMITED when `key` exceeded `limit` hits per `windowSec`.

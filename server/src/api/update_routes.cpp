@@ -24,10 +24,10 @@ void addUpdateRoutes(http::Router& router, Context& ctx) {
   });
   // Packages written by `zelvo-server publish-release`; the manifest's URLs point here.
   router.add("GET", "/downloads/packages/:name", [&ctx](http::Request& req) {
-    auto bytes = updates::readPublishedPackage(ctx.config.releaseDir, req.params["name"]);
-    if (!bytes) return http::Response::error(404, "NOT_FOUND", "no such package");
+    auto file = updates::publishedPackagePath(ctx.config.releaseDir, req.params["name"]);
+    if (!file) return http::Response::error(404, "NOT_FOUND", "no such package");
     http::Response r;
-    r.body = std::move(*bytes);
+    r.filePath = file->string();
     r.setHeader("Content-Type", "application/octet-stream");
     return r;
   });

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "accounts/auth.hpp"
 #include "applications/application_routes.hpp"
@@ -73,7 +74,11 @@ void AccessLog::write(const http::Request& req, const http::Response& res, doubl
   std::fflush(out_);
 }
 
-Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
+Application::Application(Context& ctx)
+    : ctx_(ctx),
+      log_(ctx.config.accessLog),
+      heavyWork_(std::max(1u, std::thread::hardware_concurrency()), ctx.config.passwordQueue),
+      callSockets_(ctx.config.callSocketsPerUser) {
   addContentRoutes(router_, ctx_);
   addUpdateRoutes(router_, ctx_);
   addAuthRoutes(router_, ctx_);
@@ -85,7 +90,7 @@ Application::Application(Context& ctx) : ctx_(ctx), log_(ctx.config.accessLog) {
   addBlockRoutes(router_, ctx_);
   addTranslateRoutes(router_, ctx_);
   addShareRoutes(router_, ctx_);
-  addCallSocketRoutes(router_, wsRouter_, ctx_);
+  addCallSocketRoutes(router_, wsRouter_, ctx_, callSockets_);
 }
 
 bool Application::originAllowed(std::string_view origin) const {
@@ -102,13 +107,30 @@ void Application::applyCors(const http::Request& req, http::Response& res) const
   res.setHeader("Access-Control-Expose-Headers", kExposedHeaders);
 }
 
-http::Response Application::handle(http::Request& req) {
+boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
   const auto start = std::chrono::steady_clock::now();
-  http::Response res = dispatch(req);
-  applyCors(req, res);
+  const http::Handler* handler = nullptr;
+  http::Cost cost = http::Cost::Light;
+  std::optional<http::Response> res = route(req, &handler, &cost);
+  if (!res && cost == http::Cost::Heavy) {
+    // The job gets its own copy: should the connection be torn down (shutdown) while it waits in the
+    // queue, nothing it reads goes away under it.
+    auto copy = std::make_shared<http::Request>(req);
+    std::optional<http::Response> ran = co_await runOnPool(heavyWork_, [this, handler, copy] { return invoke(*handler, *copy); });
+    res = std::move(ran);
+    if (!res) {
+      res = http::Response::error(503, "SERVER_BUSY", "The server is busy. Please try again in a moment.");
+      res->setHeader("Retry-After", "1");
+    }
+  } else if (!res) {
+    res = invoke(*handler, req);
+  }
+  if (res->status < 300 && isWriteMethod(req.method) && calls::mayEndSessions(req.method, req.path))
+    callSockets_.closeEndedSessions(ctx_);
+  applyCors(req, *res);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  log_.write(req, res, ms);
-  return res;
+  log_.write(req, *res, ms);
+  co_return std::move(*res);
 }
 
 void Application::finishEarly(const http::Request& req, http::Response& res) {
@@ -116,7 +138,7 @@ void Application::finishEarly(const http::Request& req, http::Response& res) {
   log_.write(req, res, 0.0);
 }
 
-http::Response Application::dispatch(http::Request& req) {
+std::optional<http::Response> Application::route(http::Request& req, const http::Handler** handler, http::Cost* cost) {
   // CORS preflight: answered for any known path, with our methods and headers for allowed origins.
   if (req.method == "OPTIONS") {
     http::Response res = http::Response::noContent();
@@ -133,8 +155,7 @@ http::Response Application::dispatch(http::Request& req) {
     if (isWriteMethod(req.method)) {
       if (auto refused = accounts::refuseImpersonatedWrite(ctx_, req)) return *refused;
     }
-    const http::Handler* handler = nullptr;
-    switch (router_.match(req, &handler)) {
+    switch (router_.match(req, handler, cost)) {
       case http::Router::Match::NotFound:
         return http::Response::error(404, "NOT_FOUND", "No such endpoint.");
       case http::Router::Match::WrongMethod: {
@@ -145,9 +166,23 @@ http::Response Application::dispatch(http::Request& req) {
         return res;
       }
       case http::Router::Match::Found:
-        break;
+        return std::nullopt;
     }
-    return (*handler)(req);
+  } catch (const store::DatabaseError& e) {
+    std::cerr << "storage error on " << req.method << " " << req.path << ": " << e.what() << "\n";
+    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
+    res.setHeader("Retry-After", "2");
+    return res;
+  } catch (const std::exception& e) {
+    std::cerr << "error on " << req.method << " " << req.path << ": " << e.what() << "\n";
+    return http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server.");
+  }
+  return std::nullopt;
+}
+
+http::Response Application::invoke(const http::Handler& handler, http::Request& req) {
+  try {
+    return handler(req);
   } catch (const nlohmann::json::exception&) {
     // A field of the wrong type reached a handler: the client's mistake, not ours.
     return http::Response::error(400, "VALIDATION_ERROR", "A field has the wrong type.");

@@ -5,6 +5,7 @@
 #include "app/application.hpp"
 
 #include "accounts/auth.hpp"
+#include "calls/call_registry.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server {
@@ -21,7 +22,22 @@ json answerTo(const std::string& text) {
   return {{"type", "error"}, {"code", "UNSUPPORTED"}, {"message", "This message type is not supported."}};
 }
 
-boost::asio::awaitable<void> serveCaller(http::WsChannel& channel, std::string userId) {
+// Keeps the socket listed (for session checks and the per-account cap) exactly while its session runs.
+class Listed {
+ public:
+  Listed(calls::CallRegistry& r, std::uint64_t id) : registry_(r), id_(id) {}
+  ~Listed() { registry_.remove(id_); }
+  Listed(const Listed&) = delete;
+  Listed& operator=(const Listed&) = delete;
+
+ private:
+  calls::CallRegistry& registry_;
+  std::uint64_t id_;
+};
+
+boost::asio::awaitable<void> serveCaller(http::WsChannel& channel, calls::CallRegistry& registry, std::string userId,
+                                         std::string sessionId) {
+  Listed listed(registry, registry.add(userId, sessionId, channel));
   const json hello = {{"type", "hello"}, {"userId", userId}, {"serverTime", isoTime(nowMs())}};
   if (!co_await channel.write(hello.dump())) co_return;
   while (auto text = co_await channel.read()) {
@@ -30,16 +46,16 @@ boost::asio::awaitable<void> serveCaller(http::WsChannel& channel, std::string u
 }
 }  // namespace
 
-void addCallSocketRoutes(http::Router& router, http::WsRouter& sockets, Context& ctx) {
-  sockets.add("/ws/calls", [&ctx](http::Request& req) -> std::variant<http::WsSession, http::Response> {
+void addCallSocketRoutes(http::Router& router, http::WsRouter& sockets, Context& ctx, calls::CallRegistry& registry) {
+  sockets.add("/ws/calls", [&ctx, &registry](http::Request& req) -> std::variant<http::WsSession, http::Response> {
     auto who = accounts::authenticate(ctx, req);
     if (auto* refusal = std::get_if<http::Response>(&who)) return std::move(*refusal);
     auto& principal = std::get<accounts::Principal>(who);
     // Calling someone acts in the account's name; an administrator's look-only view may not.
     if (principal.impersonation)
       return http::Response::error(403, "IMPERSONATION_READ_ONLY", "Admin view: read-only");
-    return http::WsSession([userId = principal.user.id](http::WsChannel& channel) {
-      return serveCaller(channel, userId);
+    return http::WsSession([&registry, userId = principal.user.id, sessionId = principal.sessionId](http::WsChannel& channel) {
+      return serveCaller(channel, registry, userId, sessionId);
     });
   });
   // The same path without an upgrade: say what it is instead of a bare 404.

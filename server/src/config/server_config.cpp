@@ -60,6 +60,16 @@ void setListen(ServerConfig& c, const std::string& v) {
   c.port = static_cast<std::uint16_t>(toInteger("--listen", v.substr(colon + 1), 0, 65535));
 }
 
+std::vector<http::AddressRange> parseRanges(const std::string& flag, const std::string& v) {
+  std::vector<http::AddressRange> out;
+  for (const auto& item : splitList(v)) {
+    auto range = http::parseAddressRange(item);
+    if (!range) throw std::invalid_argument(flag + ": \"" + item + "\" is not an address or CIDR range");
+    out.push_back(*range);
+  }
+  return out;
+}
+
 // "https://host[:port]" without a trailing slash: links are built by appending paths to it.
 std::string webOrigin(std::string v) {
   while (!v.empty() && v.back() == '/') v.pop_back();
@@ -89,6 +99,10 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
   else if (name == "refresh-grace") c.refreshGraceSec = toInteger("--refresh-grace", v, 0, 60);
   else if (name == "threads") c.threads = static_cast<int>(toInteger("--threads", v, 0, 256));
   else if (name == "trust-proxy") c.trustProxy = v == "1" || v == "true" || v == "yes";
+  else if (name == "trusted-proxies") c.trustedProxies = parseRanges("--trusted-proxies", v);
+  else if (name == "max-connections") c.maxConnections = static_cast<std::size_t>(toInteger("--max-connections", v, 0, 1000000));
+  else if (name == "password-queue") c.passwordQueue = static_cast<std::size_t>(toInteger("--password-queue", v, 0, 100000));
+  else if (name == "call-sockets-per-user") c.callSocketsPerUser = static_cast<std::size_t>(toInteger("--call-sockets-per-user", v, 1, 100));
   else if (name == "fast-password-hashing") c.fastPasswordHashing = v == "1" || v == "true" || v == "yes";
   else if (name == "no-rate-limits") c.rateLimitsOff = v == "1" || v == "true" || v == "yes";
   else if (name == "translate-url") {
@@ -120,6 +134,10 @@ const std::map<std::string, const char*>& environmentNames() {
       {"refresh-grace", "ZELVO_REFRESH_GRACE"},
       {"threads", "ZELVO_THREADS"},
       {"trust-proxy", "ZELVO_TRUST_PROXY"},
+      {"trusted-proxies", "ZELVO_TRUSTED_PROXIES"},
+      {"max-connections", "ZELVO_MAX_CONNECTIONS"},
+      {"password-queue", "ZELVO_PASSWORD_QUEUE"},
+      {"call-sockets-per-user", "ZELVO_CALL_SOCKETS_PER_USER"},
       {"fast-password-hashing", "ZELVO_FAST_PASSWORD_HASHING"},
       {"no-rate-limits", "ZELVO_NO_RATE_LIMITS"},
       {"translate-url", "ZELVO_TRANSLATE_URL"},
@@ -131,6 +149,8 @@ const std::map<std::string, const char*>& environmentNames() {
 const std::vector<std::string> kBooleanFlags{"trust-proxy", "fast-password-hashing", "no-rate-limits"};
 
 }  // namespace
+
+std::vector<http::AddressRange> defaultTrustedProxies() { return parseRanges("--trusted-proxies", "127.0.0.0/8,::1"); }
 
 ServerConfig parseServerConfig(const std::vector<std::string>& args, std::vector<std::string>* rest) {
   ServerConfig c;
@@ -242,6 +262,11 @@ options (environment variable in brackets):
   --refresh-grace SEC       grace for the previous refresh token after a rotation (ZELVO_REFRESH_GRACE) [5]
   --threads N               worker threads, 0 = one per core (ZELVO_THREADS) [0]
   --trust-proxy             take client addresses from X-Forwarded-For (ZELVO_TRUST_PROXY)
+  --trusted-proxies LIST    addresses/CIDR ranges of those proxies (ZELVO_TRUSTED_PROXIES) [127.0.0.0/8,::1]
+  --max-connections N       open connections at most; more wait to be accepted, 0 = from the open-file
+                            limit (ZELVO_MAX_CONNECTIONS) [0]
+  --password-queue N        sign-ins waiting for a hashing worker before 503 (ZELVO_PASSWORD_QUEUE) [64]
+  --call-sockets-per-user N call sockets per account; a newer one closes the oldest (ZELVO_CALL_SOCKETS_PER_USER) [5]
   --translate-url URL       outside listing translation service, LibreTranslate form; https, or http to loopback (ZELVO_TRANSLATE_URL) [none: rules only]
   --translate-key KEY       that service's key (ZELVO_TRANSLATE_KEY)
 )";

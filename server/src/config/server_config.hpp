@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "http/address_range.hpp"
+
 namespace zelvo::server {
+
+// Loopback: a proxy on the same machine (the usual nginx in front).
+std::vector<http::AddressRange> defaultTrustedProxies();
 
 struct ServerConfig {
   std::string host = "127.0.0.1";
@@ -28,6 +33,11 @@ struct ServerConfig {
   std::int64_t refreshGraceSec = 5;
   int threads = 0;  // 0: one per core
   bool trustProxy = false;  // take the client address from X-Forwarded-For (behind a load balancer)
+  // The proxies whose X-Forwarded-For hops are believed; the client is the right-most hop not among them.
+  std::vector<http::AddressRange> trustedProxies = defaultTrustedProxies();
+  std::size_t maxConnections = 0;      // beyond it new connections wait in the backlog; 0: from the file limit
+  std::size_t passwordQueue = 64;      // password checks waiting for a hashing worker; more get 503
+  std::size_t callSocketsPerUser = 5;  // a newer call socket closes the account's oldest beyond this
   bool fastPasswordHashing = false;  // lowest argon2id cost, for tests and benchmarks only
   bool rateLimitsOff = false;  // per-address request limits off, for load tests only
   std::string translateUrl;  // an outside translation service for listings (empty: the engine's rules only)

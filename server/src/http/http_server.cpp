@@ -8,6 +8,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cerrno>
 #include <iostream>
 #include <thread>
 
@@ -22,7 +26,22 @@ using tcp = asio::ip::tcp;
 namespace zelvo::server::http {
 namespace {
 
-constexpr auto kIdleTimeout = std::chrono::seconds(60);
+// A kept-alive connection holds a descriptor and a slot: one that sends nothing for this long is closed.
+// The same bound covers the request line and headers, which are small.
+constexpr auto kIdleTimeout = std::chrono::seconds(15);
+// A body may be large and the client slow (uploads from a phone); it gets longer.
+constexpr auto kBodyTimeout = std::chrono::seconds(60);
+// A download may take minutes; it is dropped only when the client stops taking data this long.
+constexpr auto kStallTimeout = std::chrono::seconds(30);
+constexpr std::size_t kFileChunk = 64 * 1024;
+// Out of descriptors, accepting again at once fails again at once: wait, doubling up to the maximum.
+constexpr auto kAcceptBackoffMin = std::chrono::milliseconds(10);
+constexpr auto kAcceptBackoffMax = std::chrono::milliseconds(1000);
+
+bool outOfDescriptors(const boost::system::error_code& ec) {
+  if (ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space || ec == asio::error::no_memory) return true;
+  return ec.category() == asio::error::get_system_category() && ec.value() == ENFILE;
+}
 
 bool isDisconnect(const boost::system::error_code& ec) {
   return ec == bhttp::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
@@ -49,7 +68,10 @@ Request headersOnly(const BeastRequest& msg, const std::string& remote) {
 template <class Stream>
 class BeastWsChannel final : public WsChannel {
  public:
-  explicit BeastWsChannel(Stream& stream) : ws_(stream) {}
+  explicit BeastWsChannel(Stream& stream)
+      : ws_(stream), closeDone_(ws_.get_executor()), self_(std::make_shared<Self>(Self{ws_.get_executor(), this})) {}
+  // Runs on the socket's own thread, as does every posted requestClose, so the two never race.
+  ~BeastWsChannel() override { self_->channel = nullptr; }
   websocket::stream<Stream&>& socket() { return ws_; }
 
   asio::awaitable<std::optional<std::string>> read() override {
@@ -66,23 +88,65 @@ class BeastWsChannel final : public WsChannel {
   }
 
   asio::awaitable<bool> write(std::string text) override {
+    if (closing_) co_return false;
     ws_.text(true);
     auto [ec, n] = co_await ws_.async_write(asio::buffer(text), asio::as_tuple(asio::use_awaitable));
     (void)n;
     co_return !ec;
   }
 
+  // Also waits for a close that requestClose started: the stream must outlive it.
   asio::awaitable<void> close(std::uint16_t code, std::string reason) override {
-    if (!ws_.is_open()) co_return;
-    websocket::close_reason why;
-    why.code = code;
-    why.reason = reason;
-    auto [ec] = co_await ws_.async_close(why, asio::as_tuple(asio::use_awaitable));
-    (void)ec;
+    if (!closing_ && ws_.is_open()) {
+      closing_ = true;
+      ++closesInFlight_;
+      auto [ec] = co_await ws_.async_close(reasonFor(code, std::move(reason)), asio::as_tuple(asio::use_awaitable));
+      (void)ec;
+      --closesInFlight_;
+    }
+    while (closesInFlight_ > 0) {
+      closeDone_.expires_at(asio::steady_timer::time_point::max());
+      auto [ec] = co_await closeDone_.async_wait(asio::as_tuple(asio::use_awaitable));
+      (void)ec;
+    }
+  }
+
+  void requestClose(std::uint16_t code, std::string reason) override {
+    asio::post(self_->executor, [self = self_, code, reason = std::move(reason)]() mutable {
+      if (self->channel) self->channel->startClose(code, std::move(reason));
+    });
   }
 
  private:
+  struct Self {
+    asio::any_io_executor executor;
+    BeastWsChannel* channel;
+  };
+
+  static websocket::close_reason reasonFor(std::uint16_t code, std::string reason) {
+    websocket::close_reason why;
+    why.code = code;
+    why.reason = std::move(reason);
+    return why;
+  }
+
+  // A close frame may go out while the session waits in a read (Beast allows one of each at a time); the
+  // read then ends when the peer answers the close.
+  void startClose(std::uint16_t code, std::string reason) {
+    if (closing_ || !ws_.is_open()) return;
+    closing_ = true;
+    ++closesInFlight_;
+    ws_.async_close(reasonFor(code, std::move(reason)), [this](const boost::system::error_code&) {
+      --closesInFlight_;
+      closeDone_.cancel();
+    });
+  }
+
   websocket::stream<Stream&> ws_;
+  asio::steady_timer closeDone_;
+  std::shared_ptr<Self> self_;
+  bool closing_ = false;
+  int closesInFlight_ = 0;
 };
 
 // Completes an accepted upgrade and runs the route's session until it ends; the connection is closed
@@ -106,8 +170,51 @@ asio::awaitable<void> serveSocket(Stream& stream, BeastRequest upgradeRequest, A
   }));
   auto [ec] = co_await ws.async_accept(upgradeRequest, asio::as_tuple(asio::use_awaitable));
   if (ec) co_return;
-  co_await accepted.session(channel);
+  try {
+    co_await accepted.session(channel);
+  } catch (const std::exception& e) {
+    std::cerr << "socket session failed: " << e.what() << "\n";
+  }
   co_await channel.close(websocket::close_code::normal, "");
+}
+
+// Sends a response whose body is a file, a chunk at a time as the client takes it, so memory stays the
+// same whatever the file's size and however many downloads run.
+template <class Stream>
+asio::awaitable<bool> writeFile(Stream& stream, Response&& res, unsigned version, bool keepAlive, bool headRequest) {
+  beast::file file;
+  beast::error_code ec;
+  file.open(res.filePath.c_str(), beast::file_mode::scan, ec);
+  const std::uint64_t size = ec ? 0 : file.size(ec);
+  if (ec) {
+    auto out = toBeast(Response::error(404, "NOT_FOUND", "no such file"), version, keepAlive, headRequest);
+    auto [wec, wn] = co_await bhttp::async_write(stream, out, asio::as_tuple(asio::use_awaitable));
+    (void)wn;
+    co_return !wec;
+  }
+  bhttp::response<bhttp::empty_body> head{static_cast<bhttp::status>(res.status), version};
+  head.set(bhttp::field::server, "zelvo-server");
+  for (auto& [k, v] : res.headers) head.set(k, v);
+  head.set("X-Content-Type-Options", "nosniff");
+  head.keep_alive(keepAlive);
+  head.content_length(size);
+  bhttp::response_serializer<bhttp::empty_body> headerWriter{head};
+  beast::get_lowest_layer(stream).expires_after(kStallTimeout);
+  auto [hec, hn] = co_await bhttp::async_write_header(stream, headerWriter, asio::as_tuple(asio::use_awaitable));
+  (void)hn;
+  if (hec || headRequest) co_return !hec;
+  std::vector<char> chunk(kFileChunk);
+  for (std::uint64_t sent = 0; sent < size;) {
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - sent));
+    const std::size_t got = file.read(chunk.data(), want, ec);
+    if (ec || got == 0) co_return false;  // the file shrank under us: the length we promised is wrong
+    beast::get_lowest_layer(stream).expires_after(kStallTimeout);
+    auto [wec, wn] = co_await asio::async_write(stream, asio::buffer(chunk.data(), got), asio::as_tuple(asio::use_awaitable));
+    (void)wn;
+    if (wec) co_return false;
+    sent += got;
+  }
+  co_return true;
 }
 
 template <class Stream>
@@ -118,7 +225,13 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
     parser.body_limit(bodyLimit);
     parser.header_limit(kHeaderLimit);
     beast::get_lowest_layer(stream).expires_after(kIdleTimeout);
-    auto [ec, n] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+    auto [ec, n] = co_await bhttp::async_read_header(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+    if (!ec && !parser.is_done()) {
+      beast::get_lowest_layer(stream).expires_after(kBodyTimeout);
+      auto [bodyEc, bodyBytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+      ec = bodyEc;
+      n = bodyBytes;
+    }
     (void)n;
     if (ec) {
       if (isDisconnect(ec)) co_return;
@@ -159,9 +272,15 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
       res.closeConnection = true;
       app.finishEarly(req, res);
     } else {
-      res = app.handle(req);
+      Response handled = co_await app.handle(req);
+      res = std::move(handled);
     }
     const bool close = res.closeConnection || !keepAlive;
+    if (!res.filePath.empty()) {
+      if (!co_await writeFile(stream, std::move(res), version, !close, head) || close) co_return;
+      continue;
+    }
+    beast::get_lowest_layer(stream).expires_after(kStallTimeout);
     auto out = toBeast(std::move(res), version, !close, head);
     auto [wec, wn] = co_await bhttp::async_write(stream, out, asio::as_tuple(asio::use_awaitable));
     (void)wn;
@@ -222,20 +341,68 @@ struct HttpServer::Impl {
   Impl(Application& a, const ServerConfig& c, int threads)
       : app(a), config(c), workers(makeWorkers(threads)), io(*workers[0]), acceptor(io), signals(io, SIGINT, SIGTERM) {}
 
+  // Open connections (sockets included); at the cap the accept loop waits for one to close, leaving new
+  // clients in the listen backlog rather than failing them.
+  std::atomic<std::size_t> open{0};
+  std::size_t cap = 1;
+  asio::steady_timer slotFreed{io};
+
+  // The configured cap, else what the open-file limit leaves after the descriptors storage, logs and
+  // downloads need.
+  static std::size_t connectionCap(const ServerConfig& c) {
+    if (c.maxConnections > 0) return c.maxConnections;
+    rlimit lim{};
+    std::size_t byFiles = 10000;
+    if (::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY) {
+      const auto files = static_cast<std::size_t>(lim.rlim_cur);
+      const std::size_t reserve = std::max<std::size_t>(32, files / 8);
+      byFiles = files > reserve ? files - reserve : 1;
+    }
+    return std::min<std::size_t>(10000, std::max<std::size_t>(1, byFiles));
+  }
+
+  void connectionClosed() {
+    if (open.fetch_sub(1) >= cap) asio::post(io, [this] { slotFreed.cancel(); });
+  }
+
   asio::awaitable<void> acceptLoop() {
+    auto backoff = kAcceptBackoffMin;
+    bool starved = false;
+    asio::steady_timer pause(io);
     for (;;) {
+      if (open.load() >= cap) {
+        // Woken by a closing connection; the time limit only guards against a missed wake-up.
+        slotFreed.expires_after(std::chrono::seconds(1));
+        auto [ec] = co_await slotFreed.async_wait(asio::as_tuple(asio::use_awaitable));
+        if (!acceptor.is_open()) co_return;
+        continue;
+      }
       auto& target = *workers[nextWorker++ % workers.size()];
       auto [ec, socket] = co_await acceptor.async_accept(target, asio::as_tuple(asio::use_awaitable));
       if (ec) {
-        if (ec == asio::error::operation_aborted) co_return;
-        continue;  // e.g. too many open files: keep serving the connections we have
+        if (ec == asio::error::operation_aborted || !acceptor.is_open()) co_return;
+        if (outOfDescriptors(ec)) {
+          if (!starved)
+            std::cerr << "accept: " << ec.message() << " with " << open.load()
+                      << " connections open; new connections wait until descriptors are free\n";
+          starved = true;
+          pause.expires_after(backoff);
+          co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
+          backoff = std::min(backoff * 2, kAcceptBackoffMax);
+        }
+        continue;  // e.g. a client that gave up while queued: nothing to back off from
       }
+      if (starved) std::cerr << "accept: descriptors free again, accepting\n";
+      starved = false;
+      backoff = kAcceptBackoffMin;
       socket.set_option(tcp::no_delay(true), ec);
       const auto executor = socket.get_executor();
+      ++open;
+      auto done = [this](std::exception_ptr) { connectionClosed(); };
       if (tls)
-        asio::co_spawn(executor, serveTls(std::move(socket), *tls, app, config.maxBodyBytes), asio::detached);
+        asio::co_spawn(executor, serveTls(std::move(socket), *tls, app, config.maxBodyBytes), done);
       else
-        asio::co_spawn(executor, servePlain(std::move(socket), app, config.maxBodyBytes), asio::detached);
+        asio::co_spawn(executor, servePlain(std::move(socket), app, config.maxBodyBytes), done);
     }
   }
 };
@@ -262,6 +429,7 @@ void HttpServer::listen() {
   impl_->acceptor.bind(endpoint, ec);
   if (ec) throw std::runtime_error("cannot listen on " + c.host + ":" + std::to_string(c.port) + ": " + ec.message());
   impl_->acceptor.listen(asio::socket_base::max_listen_connections);
+  impl_->cap = Impl::connectionCap(c);
 }
 
 std::string HttpServer::url() const {

@@ -26,6 +26,8 @@ struct Response {
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // When set, the body is this file instead, sent from disk in chunks as the client takes it.
+  std::string filePath;
   bool closeConnection = false;
 
   void setHeader(std::string name, std::string value);

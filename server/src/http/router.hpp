@@ -11,13 +11,16 @@ namespace zelvo::server::http {
 
 using Handler = std::function<Response(Request&)>;
 
+// Routes whose work is mostly CPU (password hashing) run on the worker pool, never on a network thread.
+enum class Cost { Light, Heavy };
+
 class Router {
  public:
-  void add(std::string method, std::string pattern, Handler handler);
+  void add(std::string method, std::string pattern, Handler handler, Cost cost = Cost::Light);
 
   enum class Match { Found, WrongMethod, NotFound };
-  // On Found, fills req.params and points `handler` at the route's handler.
-  Match match(Request& req, const Handler** handler) const;
+  // On Found, fills req.params, points `handler` at the route's handler and tells its cost.
+  Match match(Request& req, const Handler** handler, Cost* cost = nullptr) const;
   // Methods registered for the request's path (for 405 Allow and CORS preflight).
   std::vector<std::string> methodsFor(const std::string& path) const;
 
@@ -26,6 +29,7 @@ class Router {
     std::string method;
     std::vector<std::string> segments;
     Handler handler;
+    Cost cost = Cost::Light;
   };
   static bool matches(const Route& r, const std::vector<std::string_view>& parts,
                       std::map<std::string, std::string>* params);

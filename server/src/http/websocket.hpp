@@ -31,6 +31,9 @@ class WsChannel {
   // False when the socket is gone.
   virtual boost::asio::awaitable<bool> write(std::string text) = 0;
   virtual boost::asio::awaitable<void> close(std::uint16_t code, std::string reason) = 0;
+  // Starts closing the socket from outside its session (any thread): the session's pending read then
+  // ends. Does nothing once the socket is closing or gone.
+  virtual void requestClose(std::uint16_t code, std::string reason) = 0;
 };
 
 using WsSession = std::function<boost::asio::awaitable<void>(WsChannel&)>;

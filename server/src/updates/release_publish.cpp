@@ -152,16 +152,12 @@ bool isSafePackageName(const std::string& name) {
   return true;
 }
 
-std::optional<std::string> readPublishedPackage(const fs::path& releaseDir, const std::string& name) {
+std::optional<fs::path> publishedPackagePath(const fs::path& releaseDir, const std::string& name) {
   if (!isSafePackageName(name)) return std::nullopt;
-  const fs::path path = releaseDir / "packages" / name;
+  fs::path path = releaseDir / "packages" / name;
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return path;
 }
 
 PublishResult publishRelease(const fs::path& releaseDir, const PublishRequest& r) {

@@ -44,7 +44,8 @@ int runPublishRelease(const std::string& releaseDir, std::map<std::string, std::
 // at the start.
 bool isSafePackageName(const std::string& name);
 
-// The bytes of a published package for GET /downloads/packages/<name>; nullopt for unsafe or unknown names.
-std::optional<std::string> readPublishedPackage(const std::filesystem::path& releaseDir, const std::string& name);
+// The file of a published package for GET /downloads/packages/<name>; nullopt for unsafe or unknown names.
+// Packages are hundreds of megabytes: they are streamed from this path, never read into memory.
+std::optional<std::filesystem::path> publishedPackagePath(const std::filesystem::path& releaseDir, const std::string& name);
 
 }  // namespace zelvo::server::updates
