@@ -34,7 +34,7 @@ TEST(Registry, HoldsTheTablesCounts) {
   EXPECT_EQ(reg.prefectures.size(), 47u);
   EXPECT_EQ(reg.designatedCities.size(), 20u);
   EXPECT_EQ(reg.tokyo23Wards.size(), 23u);
-  EXPECT_EQ(reg.lines.size(), 123u);
+  EXPECT_EQ(reg.lines.size(), 126u);
   EXPECT_EQ(reg.operatorEn.size(), 38u);
 }
 
