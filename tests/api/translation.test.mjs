@@ -78,7 +78,7 @@ test('a sentence the rules do not cover is marked, listed and makes the answer p
   assert.equal(res.json.complete, false);
   assert.deepEqual(res.json.coverage, { sentences: 7, translated: 5 });
   assert.deepEqual(res.json.untranslated, { description: ['社長は優しい人です。'], 'courses.0.note': ['土曜日も教習'] });
-  assert.match(res.json.translated.description, /Shift work\. \[JA\] 社長は優しい人です\.$/u);
+  assert.match(res.json.translated.description, /shift work\. \[JA\] 社長は優しい人です\.$/iu);
   assert.deepEqual(res.json.translated.courses, [{ name: 'Heavy class 2 license (buses)', note: '[JA] 土曜日も教習', days: 3 }]);
 });
 

@@ -1,20 +1,16 @@
 #pragma once
 // A small pool of threads for CPU-heavy work (password hashing) that must not run on the network threads:
 // a request that needs it waits for a worker without holding up the other connections of its thread.
-// The queue is bounded, so a burst turns into quick "busy" answers instead of an ever-growing wait.
-#include <boost/asio/any_io_executor.hpp>
-#include <boost/asio/async_result.hpp>
+// The number of jobs admitted is bounded, so a burst turns into quick "busy" answers instead of an
+// ever-growing wait.
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/this_coro.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
+#include <atomic>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -34,46 +30,38 @@ class WorkerPool {
   bool submit(std::function<void()> job);
   std::size_t threads() const { return threads_.size(); }
 
+  // Admission for jobs run through runOnPool: a place is taken before the job is handed over and given
+  // back when it has finished.
+  bool tryAdmit();
+  void release() { admitted_.fetch_sub(1); }
+  boost::asio::io_context::executor_type executor() { return io_.get_executor(); }
+
  private:
-  void work();
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::function<void()>> queue_;
-  std::size_t queueLimit_;
-  std::size_t idle_ = 0;
-  bool stopping_ = false;
+  boost::asio::io_context io_;
+  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> guard_;
+  std::size_t capacity_;
+  std::atomic<std::size_t> admitted_{0};
   std::vector<std::thread> threads_;
 };
 
 // Runs fn on the pool and resumes the calling coroutine on its own executor with the result; nullopt
 // when the pool refused the job (full). An exception thrown by fn is rethrown in the coroutine.
+// asio's co_spawn carries the result back and resumes the caller on its own executor, so nothing here
+// hands values between threads by hand.
 template <class F>
 boost::asio::awaitable<std::optional<std::invoke_result_t<F&>>> runOnPool(WorkerPool& pool, F fn) {
   using Result = std::invoke_result_t<F&>;
-  struct Outcome {
-    std::optional<Result> value;
-    std::exception_ptr error;
+  if (!pool.tryAdmit()) co_return std::nullopt;
+  struct Admission {
+    WorkerPool& pool;
+    ~Admission() { pool.release(); }
+  } admission{pool};
+  // The job's result travels as an optional so that Result need not be default-constructible.
+  auto job = [fn = std::move(fn)]() mutable -> boost::asio::awaitable<std::optional<Result>> {
+    co_return std::optional<Result>(fn());
   };
-  // Shared with the worker, so a coroutine torn down while its job is queued leaves nothing dangling.
-  auto outcome = std::make_shared<Outcome>();
-  auto executor = co_await boost::asio::this_coro::executor;
-  const bool accepted = co_await boost::asio::async_initiate<decltype(boost::asio::use_awaitable), void(bool)>(
-      [&pool, &fn, outcome, executor](auto handler) {
-        auto resume = std::make_shared<decltype(handler)>(std::move(handler));
-        const bool queued = pool.submit([fn = std::move(fn), outcome, executor, resume]() mutable {
-          try {
-            outcome->value.emplace(fn());
-          } catch (...) {
-            outcome->error = std::current_exception();
-          }
-          boost::asio::post(executor, [resume] { (*resume)(true); });
-        });
-        if (!queued) boost::asio::post(executor, [resume] { (*resume)(false); });
-      },
-      boost::asio::use_awaitable);
-  if (!accepted) co_return std::nullopt;
-  if (outcome->error) std::rethrow_exception(outcome->error);
-  co_return std::move(outcome->value);
+  std::optional<Result> result = co_await boost::asio::co_spawn(pool.executor(), std::move(job), boost::asio::use_awaitable);
+  co_return result;
 }
 
 }  // namespace zelvo::server
