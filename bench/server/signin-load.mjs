@@ -69,10 +69,11 @@ function line(label, from, to) {
   const ok = si.filter((r) => r.status === 200).map((r) => r.ms);
   const busy = si.filter((r) => r.status === 503).length;
   const other = si.length - ok.length - busy;
+  const otherStatuses = [...new Set(si.filter((r) => r.status !== 200 && r.status !== 503).map((r) => r.status))].join('/');
   const secs = (to - from) / 1000;
   console.log(`${label.padEnd(9)} content p50 ${fmt(pct(pr, 0.5))} p99 ${fmt(pct(pr, 0.99))} max ${fmt(Math.max(...pr))} ms | ` +
     `sign-in ${(ok.length / secs).toFixed(1).padStart(6)}/s p50 ${fmt(pct(ok, 0.5))} p99 ${fmt(pct(ok, 0.99))} ms, ` +
-    `503 ${busy}${other ? `, other ${other}` : ''}`);
+    `503 ${busy}${other ? `, other ${other} (${otherStatuses})` : ''}`);
 }
 console.log(`sign-in storm: ${clients} clients, ${seconds} s, loopback, argon2id interactive cost`);
 for (let from = t0; from < end; from += 10_000) line(`${Math.round((from - t0) / 1000)}-${Math.round((Math.min(from + 10_000, end) - t0) / 1000)}s`, from, Math.min(from + 10_000, end));
