@@ -195,7 +195,11 @@ describe('layers', () => {
     return Boolean(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.closest('.tab-bar'));
   });
   /** How far above the tab bar an element ends (negative: it runs under the bar). */
-  const clearance = (page, selector) => page.evaluate((s) => document.querySelector('.tab-bar').getBoundingClientRect().top - document.querySelector(s).getBoundingClientRect().bottom, selector);
+  // Sheets slide in: the measure is taken once the element's animations have finished.
+  const clearance = async (page, selector) => {
+    await page.waitForFunction((s) => document.querySelector(s)?.getAnimations().every((a) => a.playState === 'finished'), selector);
+    return page.evaluate((s) => document.querySelector('.tab-bar').getBoundingClientRect().top - document.querySelector(s).getBoundingClientRect().bottom, selector);
+  };
 
   it('the map and the job detail lie under the tab bar and end above it; a sheet lies over it', async () => {
     const { page, context } = await openHome();

@@ -146,7 +146,7 @@ export function JobDetail(props: JobDetailProps) {
               <span>{t('jdListingEndedText', '応募の受付は終了しています。ほかの求人をご覧ください。')}</span>
             </div>
           )}
-          <h2 className="jd-title">{title}</h2>
+          <h2 className="jd-title" data-translation={translation?.source}>{title}</h2>
           {lang !== 'ja' && (
             <button type="button" className="jd-translate" data-action="translate" onClick={toggleTranslation} disabled={translating}>
               {translating ? t('jdTranslating', '翻訳しています…') : translation ? t('jdShowOriginal', '🇯🇵 原文（日本語）を表示') : t('jdTranslate', '🌐 翻訳する')}

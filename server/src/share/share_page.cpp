@@ -6,6 +6,7 @@
 
 #include "places/localize.hpp"
 #include "places/strings.hpp"
+#include "text/utf8.hpp"
 
 namespace zelvo::server::share {
 namespace {
@@ -204,7 +205,7 @@ std::string appLink(std::string_view webOrigin, listings::Kind kind, std::string
     out += separator;
     out += key;
     out += '=';
-    out += percentEncode(it->second.substr(0, 200));
+    out += percentEncode(text::utf8Prefix(it->second, 200));
     separator = '&';
   }
   return out;
