@@ -138,6 +138,25 @@ void Application::finishEarly(const http::Request& req, http::Response& res) {
   log_.write(req, res, 0.0);
 }
 
+// The answer for an exception caught while routing or handling a request (called inside the catch):
+// one mapping, so a storage fault looks the same to clients wherever it happened.
+static http::Response failureAnswer(const http::Request& req) {
+  try {
+    throw;
+  } catch (const nlohmann::json::exception&) {
+    // A field of the wrong type reached a handler: the client's mistake, not ours.
+    return http::Response::error(400, "VALIDATION_ERROR", "A field has the wrong type.");
+  } catch (const store::DatabaseError& e) {
+    std::cerr << "storage error on " << req.method << " " << req.path << ": " << e.what() << "\n";
+    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
+    res.setHeader("Retry-After", "2");
+    return res;
+  } catch (const std::exception& e) {
+    std::cerr << "error on " << req.method << " " << req.path << ": " << e.what() << "\n";
+    return http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server.");
+  }
+}
+
 std::optional<http::Response> Application::route(http::Request& req, const http::Handler** handler, http::Cost* cost) {
   // CORS preflight: answered for any known path, with our methods and headers for allowed origins.
   if (req.method == "OPTIONS") {
@@ -168,14 +187,8 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
       case http::Router::Match::Found:
         return std::nullopt;
     }
-  } catch (const store::DatabaseError& e) {
-    std::cerr << "storage error on " << req.method << " " << req.path << ": " << e.what() << "\n";
-    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
-    res.setHeader("Retry-After", "2");
-    return res;
-  } catch (const std::exception& e) {
-    std::cerr << "error on " << req.method << " " << req.path << ": " << e.what() << "\n";
-    return http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server.");
+  } catch (const std::exception&) {
+    return failureAnswer(req);
   }
   return std::nullopt;
 }
@@ -183,17 +196,8 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
 http::Response Application::invoke(const http::Handler& handler, http::Request& req) {
   try {
     return handler(req);
-  } catch (const nlohmann::json::exception&) {
-    // A field of the wrong type reached a handler: the client's mistake, not ours.
-    return http::Response::error(400, "VALIDATION_ERROR", "A field has the wrong type.");
-  } catch (const store::DatabaseError& e) {
-    std::cerr << "storage error on " << req.method << " " << req.path << ": " << e.what() << "\n";
-    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
-    res.setHeader("Retry-After", "2");
-    return res;
-  } catch (const std::exception& e) {
-    std::cerr << "error on " << req.method << " " << req.path << ": " << e.what() << "\n";
-    return http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server.");
+  } catch (const std::exception&) {
+    return failureAnswer(req);
   }
 }
 
