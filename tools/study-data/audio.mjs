@@ -1,0 +1,2 @@
+export async function buildAudio() {}
+export function checkAudio() { return []; }
