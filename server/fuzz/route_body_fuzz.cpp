@@ -15,7 +15,7 @@
 
 #include "accounts/auth.hpp"
 #include "accounts/user.hpp"
-#include "app/application.hpp"
+#include "service/application.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "accounts/deletion.hpp"
-#include "app/application.hpp"
+#include "service/application.hpp"
 #include "http/http_server.hpp"
 #include "ops/operator_commands.hpp"
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "accounts/user.hpp"
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/message.hpp"
 
 namespace zelvo::server::accounts {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/context.hpp"
+#include "service/context.hpp"
 
 namespace zelvo::server::accounts {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/message.hpp"
 
 namespace zelvo::server::accounts {

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "accounts/auth.hpp"
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/message.hpp"
 #include "http/router.hpp"
 #include "json/json.hpp"

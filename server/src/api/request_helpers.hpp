@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/message.hpp"
 
 namespace zelvo::server::api {

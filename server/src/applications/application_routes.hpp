@@ -1,6 +1,6 @@
 #pragma once
 // POST/GET /api/applications and PATCH /api/applications/:id.
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/router.hpp"
 
 namespace zelvo::server {

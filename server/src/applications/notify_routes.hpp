@@ -1,6 +1,6 @@
 #pragma once
 // POST /api/auth/notify-company.
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/router.hpp"
 
 namespace zelvo::server {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "accounts/auth.hpp"
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server::calls {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/application.hpp"
+#include "service/application.hpp"
 
 namespace zelvo::server::http {
 

@@ -1,6 +1,6 @@
 #pragma once
 // GET/POST /api/jobs and /api/schools, GET/PUT/DELETE /api/jobs/:id and /api/schools/:id.
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/router.hpp"
 
 namespace zelvo::server {

@@ -1,6 +1,6 @@
 #pragma once
 // POST /api/reports; POST/GET /api/blocks and DELETE /api/blocks/:targetId.
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/router.hpp"
 
 namespace zelvo::server {

@@ -5,7 +5,7 @@
 
 #include "accounts/auth.hpp"
 #include "accounts/registration_rules.hpp"
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
 #include "updates/release_publish.hpp"

@@ -1,4 +1,4 @@
-#include "app/application.hpp"
+#include "service/application.hpp"
 
 #include <chrono>
 #include <iostream>

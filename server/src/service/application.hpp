@@ -7,7 +7,7 @@
 #include <mutex>
 #include <variant>
 
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "calls/call_registry.hpp"
 #include "http/router.hpp"
 #include "http/websocket.hpp"

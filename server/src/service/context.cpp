@@ -1,4 +1,4 @@
-#include "app/context.hpp"
+#include "service/context.hpp"
 
 #include <thread>
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "app/application.hpp"
+#include "service/application.hpp"
 
 namespace zelvo::server {
 

@@ -1,6 +1,6 @@
 #pragma once
 // GET /s/job/:id and /s/school/:id: the pages shared listing links open in a browser.
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/router.hpp"
 
 namespace zelvo::server {

@@ -1,6 +1,6 @@
 #pragma once
 // POST /api/ai/translate-listing.
-#include "app/context.hpp"
+#include "service/context.hpp"
 #include "http/router.hpp"
 
 namespace zelvo::server {

@@ -1,7 +1,7 @@
 // The desktop update feed: a manifest when a newer version exists for the platform, else 204.
 #include <filesystem>
 
-#include "app/application.hpp"
+#include "service/application.hpp"
 #include "updates/release_publish.hpp"
 #include "updates/update_feed.hpp"
 

@@ -3,7 +3,7 @@
 #include "accounts/profile_fields.hpp"
 #include "accounts/registration_rules.hpp"
 #include "api/request_helpers.hpp"
-#include "app/application.hpp"
+#include "service/application.hpp"
 #include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"

@@ -1,5 +1,5 @@
 // Remote content (flags, announcement, app configuration) and the application configuration record.
-#include "app/application.hpp"
+#include "service/application.hpp"
 
 namespace zelvo::server {
 

@@ -2,7 +2,7 @@
 // the app's connection logic (open, ping, reconnect) works against the real server.
 #include <boost/asio/use_awaitable.hpp>
 
-#include "app/application.hpp"
+#include "service/application.hpp"
 
 #include "accounts/auth.hpp"
 #include "calls/call_registry.hpp"

@@ -1,0 +1,14 @@
+#pragma once
+// The study engines behind the batched entry point (see api/dispatch.hpp). Every call that depends on
+// time takes the clock (epoch milliseconds) and, where days matter, the learner's local date (YYYY-MM-DD).
+#include <optional>
+#include <string_view>
+
+#include "json/json.hpp"
+
+namespace zelvo::study {
+
+// The result of a study function, or nothing when `fn` is not one of them.
+std::optional<json::Value> call(std::string_view fn, const json::Value& args);
+
+}  // namespace zelvo::study
