@@ -16,6 +16,7 @@
 #include "places/search.hpp"
 #include "places/transliterate.hpp"
 #include "study/calls.hpp"
+#include "ssw/calls.hpp"
 #include "text/normalize.hpp"
 #include "translate/fallback.hpp"
 
@@ -186,7 +187,8 @@ Value call(std::string_view fn, const Value& args) {
   const auto& table = handlers();
   auto it = table.find(fn);
   std::optional<Value> listing;
-  if (it == table.end() && !(listing = listings::call(fn, args)) && !(listing = study::call(fn, args)))
+  if (it == table.end() && !(listing = listings::call(fn, args)) && !(listing = ssw::call(fn, args)) &&
+      !(listing = study::call(fn, args)))
     return failure("unknown function: " + std::string(fn));
   Value v = Value::object();
   v.set("ok", true);
