@@ -95,13 +95,14 @@ start_display() {
 }
 stop_display() { kill "$xvfb_pid" 2>/dev/null; }
 
-all=(ctest wasm typecheck vitest api-sqlite api-postgres e2e host)
+all=(ctest wasm typecheck vitest study-data api-sqlite api-postgres e2e host)
 wanted=("$@"); ((${#wanted[@]})) || wanted=("${all[@]}")
 for s in "${wanted[@]}"; do
   case "$s" in
     ctest) suite_ctest ;;
     wasm) node_suite wasm tests/wasm ;;
     typecheck) suite_typecheck ;;
+    study-data) node_suite study-data tests/study-data ;;
     vitest) suite_vitest ;;
     api-sqlite) node_suite api-sqlite tests/api ZELVO_TEST_DB=sqlite ;;
     api-postgres)

@@ -100,9 +100,21 @@ export function loadEdict(path) {
     }
     return list;
   };
+  // Words (any entry) holding one of the given characters, for kanji that common words do not cover.
+  const wordsWith = (chars) => {
+    const out = new Map();
+    for (const word of [...rawByWord.keys(), ...byWord.keys()]) {
+      for (const ch of new Set(word)) if (chars.has(ch)) {
+        if (!out.has(ch)) out.set(ch, []);
+        out.get(ch).push(word);
+      }
+    }
+    return out;
+  };
   return {
     common,
     entriesOf,
+    wordsWith,
     get: (word, reading) => entriesOf(word).find((e) => e.reading === reading) ?? null,
     commonByReading: (reading) => byReading.get(reading) ?? [],
   };

@@ -48,6 +48,26 @@ export function pickExamples(levels, vocabByLevel, edict) {
   for (const level of LEVELS) for (const w of vocabByLevel[level]) for (const ch of new Set(w.word)) if (HAN.test(ch)) add(ch, w.word, w.reading);
   const common = [...edict.common].filter((e) => [...e.word].length >= 2 && [...e.word].length <= 4 && KANA.test(e.reading));
   for (const e of common) for (const ch of new Set(e.word)) if (HAN.test(ch)) add(ch, e.word, e.reading);
+  // Kanji still short of three: any dictionary word, shortest first, then in code point order.
+  const short = new Set();
+  for (const level of LEVELS) for (const k of levels[level]) if ((candidates.get(k.char) ?? []).length < 3) short.add(k.char);
+  // The dictionary's encoding has no room for four Jōyō forms; their words are found under the older form.
+  const VARIANT_OF = { '𠮟': '叱', '頰': '頬', '塡': '填', '剝': '剥' };
+  const more = edict.wordsWith(new Set([...short, ...[...short].map((c) => VARIANT_OF[c]).filter(Boolean)]));
+  for (const ch of [...short].sort()) {
+    const old = VARIANT_OF[ch];
+    const words = [...(more.get(ch) ?? []), ...(old ? more.get(old) ?? [] : [])]
+      .filter((w) => [...w].length >= 2 && [...w].length <= 4)
+      .sort((a, b) => [...a].length - [...b].length || (a < b ? -1 : a > b ? 1 : 0));
+    for (const w of words) {
+      if ((candidates.get(ch) ?? []).length >= 3) break;
+      const e = edict.entriesOf(w).find((x) => KANA.test(x.reading));
+      if (e) add(ch, old ? e.word.split(old).join(ch) : e.word, e.reading);
+    }
+    // A kanji that is a word by itself (朕, 岬) is its own last example.
+    const alone = edict.entriesOf(old ?? ch).find((x) => KANA.test(x.reading));
+    if ((candidates.get(ch) ?? []).length < 3 && alone) candidates.set(ch, [...(candidates.get(ch) ?? []), [ch, alone.reading]]);
+  }
   const limit = new Map();
   const n1 = levels.N1.map((k) => [k.char, (candidates.get(k.char) ?? []).length, k.freq || 9999])
     .sort((a, b) => a[1] - b[1] || b[2] - a[2] || a[0].codePointAt(0) - b[0].codePointAt(0));
