@@ -37,7 +37,16 @@ export function cleanForm(text) {
   return text.split(/;|；/)[0].replace(/[～〜~]/g, '').replace(/\s*[(（][^)）]*[)）]\s*/g, '').trim();
 }
 
+// Greetings and basics every first lesson teaches; they lead the N5 units.
+const FIRST_WORDS = ['おはようございます', 'こんにちは', 'こんばんは', 'さようなら', 'ありがとう', 'すみません', 'はい', 'いいえ', 'どうぞ',
+  'わたし', '私', 'あなた', '名前', '日本', '日本語', 'これ', 'それ', 'あれ', 'ここ', 'そこ', 'どこ', '何', '今日', '明日', '水'];
+
+// How hard a word looks: its rarest kanji by newspaper frequency; kana words sit in the middle, loanwords after.
 function kanjiRankOf(word, kanjiFreq) {
+  const first = FIRST_WORDS.indexOf(word);
+  if (first >= 0) return first - FIRST_WORDS.length;
+  if (/^[\u3041-\u3096ー]+$/u.test(word)) return 700;
+  if (/^[\u30A1-\u30FAー]+$/u.test(word)) return 900;
   let worst = 0;
   for (const ch of word.match(HAN) ?? []) worst = Math.max(worst, kanjiFreq.get(ch) ?? 2600);
   return worst;
@@ -50,7 +59,8 @@ function makeWord(word, reading, edict, kanjiFreq, order, source) {
   if (source.counterHint && entry?.allTags.includes('ctr')) alts.add('counter');
   return {
     word, reading, pos, verbClass, alts, entry,
-    rank: [entry?.common ? 0 : 1, kanjiRankOf(word, kanjiFreq), order],
+    // Grammar patterns ("be full of ~") are taught last: they are not words of their own.
+    rank: [/~/.test(source.english ?? '') ? 2 : entry?.common ? 0 : 1, kanjiRankOf(word, kanjiFreq), order],
     english: source.english ?? entry?.glosses.slice(0, 3).join('; ') ?? '',
   };
 }
@@ -69,7 +79,8 @@ export function readLevelLists(csvTexts, edict, kanjiFreq) {
       const word = cleanForm(expr);
       const reading = cleanForm(read);
       if (!word || !reading || [...word].length > 14 || !KANA.test(reading)) continue;
-      const key = word + '|' + reading;
+      // One reading per written word: the first list (easiest level) that has the word decides it.
+      const key = word;
       if (seen.has(key)) continue;
       seen.add(key);
       lists[level].push(makeWord(word, reading, edict, kanjiFreq, order++, { english: meaning.trim(), counterHint }));
@@ -85,7 +96,7 @@ function wholeWordMatcher(keywords) {
 // Picks every word of the course: returns level → array of chosen words with pack, prefix and part of speech.
 export function chooseWords({ lists, careerSeeds, careerKeywords, edict, kanjiFreq }) {
   const taken = new Set();
-  const keyOf = (w) => w.word + '|' + w.reading;
+  const keyOf = (w) => w.word;
   const n5Keys = new Set(lists.N5.map(keyOf));
   const poolIndex = new Map();
   for (const level of LEVELS) for (const w of lists[level]) poolIndex.set(keyOf(w), w);
@@ -96,10 +107,10 @@ export function chooseWords({ lists, careerSeeds, careerKeywords, edict, kanjiFr
   for (const [id, prefix, level, size] of CAREER_PACKS) {
     const words = [];
     for (const [word, reading] of careerSeeds[id] ?? []) {
-      const key = word + '|' + reading;
-      if (taken.has(key) || n5Keys.has(key) || words.length >= size) continue;
-      taken.add(key);
-      words.push(poolIndex.get(key) ?? makeWord(word, reading, edict, kanjiFreq, order++, {}));
+      if (taken.has(word) || n5Keys.has(word) || words.length >= size) continue;
+      taken.add(word);
+      const listed = poolIndex.get(word);
+      words.push(listed?.reading === reading ? listed : makeWord(word, reading, edict, kanjiFreq, order++, {}));
     }
     const match = wholeWordMatcher(careerKeywords[id] ?? []);
     const pool = ['N4', 'N3', 'N2', 'N1'].flatMap((l) => lists[l]).filter((w) => !taken.has(keyOf(w)) && match.test(w.english));
@@ -165,12 +176,16 @@ export function chooseWords({ lists, careerSeeds, careerKeywords, edict, kanjiFr
     if (need > 0) shortfall[p] = need;
   }
   // Whatever the categories leave is taught as nouns, best-ranked first; a shortfall above is made up here.
+  // A level whose list runs out of nouns takes the best-ranked nouns of the next level's list.
+  const lower = { N3: ['N3', 'N2', 'N1'], N2: ['N2', 'N1'], N1: ['N1'] };
   for (const l of ['N3', 'N2', 'N1']) {
-    for (const w of remaining[l]) {
-      if (chosen[l].length >= slots[l]) break;
-      if (used.has(keyOf(w)) || w.pos !== 'noun') continue;
-      used.add(keyOf(w));
-      chosen[l].push(w);
+    for (const from of lower[l]) {
+      for (const w of remaining[from]) {
+        if (chosen[l].length >= slots[l]) break;
+        if (used.has(keyOf(w)) || w.pos !== 'noun') continue;
+        used.add(keyOf(w));
+        chosen[l].push(w);
+      }
     }
   }
 
