@@ -12,6 +12,9 @@ namespace {
 using json::Value;
 
 constexpr double kSecondsBelow = 1e11;  // a positive timestamp below this is in seconds
+// Far beyond any real card (FSRS stability reaches about a century after years of "easy"), but small
+// enough that a due date computed from it stays a safe integer.
+constexpr double kMaxDays = 1e6;
 
 const Value* member(const Value& obj, std::string_view key) { return obj.isObject() ? obj.find(key) : nullptr; }
 
@@ -280,14 +283,14 @@ Card normalizeCard(std::string_view key, const Value& raw, std::int64_t nowMs, b
     else if (auto n = numberFrom(s); n && *n >= 0 && *n <= 3) c.state = static_cast<CardState>(static_cast<int>(*n));
   }
   c.difficulty = std::clamp(numberOr(at(2, "difficulty"), 5), 1.0, 10.0);
-  c.stability = std::clamp(numberOr(at(3, "stability"), 0), 0.0, 36500.0);
+  c.stability = std::clamp(numberOr(at(3, "stability"), 0), 0.0, kMaxDays);
   c.reps = countFrom(at(4, "reps"));
   c.lapses = countFrom(at(5, "lapses"));
   const Value* last = at(6, "lastReviewAt");
   c.lastReviewAt = last ? timestampFrom(*last) : std::nullopt;
   const Value* due = at(7, "dueAt");
   c.dueAt = (due ? timestampFrom(*due) : std::nullopt).value_or(nowMs);
-  c.scheduledDays = std::clamp(numberOr(at(8, "scheduledDays"), 0), 0.0, 36500.0);
+  c.scheduledDays = std::clamp(numberOr(at(8, "scheduledDays"), 0), 0.0, kMaxDays);
   c.mastery = static_cast<int>(std::clamp(roundHalfUp(numberOr(at(9, "mastery"), 0)), 0.0, 100.0));
   return c;
 }
