@@ -121,6 +121,14 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
 
 }  // namespace
 
+std::vector<std::string_view> functionNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, handler] : handlers()) names.push_back(name);
+  for (std::string_view name : {"flattenStrokePath", "classifyStrokeEnding", "judgeStroke", "judgeCharacter"})
+    names.push_back(name);
+  return names;
+}
+
 std::optional<Value> call(std::string_view fn, const Value& args) {
   const auto& table = handlers();
   if (auto it = table.find(fn); it != table.end()) return it->second(Args{args});

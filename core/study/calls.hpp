@@ -3,6 +3,7 @@
 // time takes the clock (epoch milliseconds) and, where days matter, the learner's local date (YYYY-MM-DD).
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "json/json.hpp"
 
@@ -10,5 +11,8 @@ namespace zelvo::study {
 
 // The result of a study function, or nothing when `fn` is not one of them.
 std::optional<json::Value> call(std::string_view fn, const json::Value& args);
+
+// The names `call` answers.
+std::vector<std::string_view> functionNames();
 
 }  // namespace zelvo::study
