@@ -1,35 +1,46 @@
 // WebView2 shell (Windows): the same platform seam as the WebKitGTK one, on the Microsoft Edge WebView2
-// runtime. Built only by the Windows toolchain (needs the WebView2 SDK headers and WIL); the Linux build
-// never compiles this file.
+// runtime, declared in webview2.hpp and loaded by webview2_runtime.cpp (no vendor SDK). The decisions
+// (what is served, which navigation stays, which command is granted) are the platform-free core's; this
+// file only adapts them to WebView2's events.
 //
 // App origin: http://zelvo.localhost, answered from the asset store through WebResourceRequested.
-// Bridge: window.chrome.webview messages carrying {id, cmd, args}; the host answers {id, ok, value|error}.
+// Bridge: window.chrome.webview messages carrying {id, cmd, args}; the host answers {id, ok, value|error},
+// judging each command by the address of the document that posted it (the event's Source).
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
-#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <wrl.h>
-#include <wil/com.h>
-#include <WebView2.h>
+#include <shlwapi.h>
 
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "asset_response.h"
-#include "bridge_protocol.h"
-#include "link_interception_js.h"
-#include "platform_shell.h"
-
-#pragma comment(lib, "comctl32.lib")
-
-using Microsoft::WRL::Callback;
+#include "asset_response.hpp"
+#include "bridge_protocol.hpp"
+#include "com_support.hpp"
+#include "command_grants.hpp"
+#include "missing_runtime.hpp"
+#include "navigation_policy.hpp"
+#include "platform_shell.hpp"
+#include "webview2_runtime.hpp"
 
 namespace zelvo::host {
 namespace {
 
+using namespace webview2;
+using windows::ComPtr;
+using windows::makeHandler;
+
 constexpr wchar_t kWindowClass[] = L"ZelvoMainWindow";
 constexpr char kOrigin[] = "http://zelvo.localhost";
+// The shell's defaults on Windows: no out-of-process UI pop-ups, no SmartScreen calls for local pages, and
+// audio may start without a user gesture.
+constexpr wchar_t kBrowserArguments[] =
+    L"--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection --autoplay-policy=no-user-gesture-required";
 
 std::wstring widen(std::string_view s) {
   if (s.empty()) return {};
@@ -47,11 +58,24 @@ std::string narrow(std::wstring_view s) {
   return out;
 }
 
+// A string a WebView2 getter hands out, freed with CoTaskMemFree.
+std::string takeString(LPWSTR text) {
+  if (!text) return {};
+  std::string out = narrow(text);
+  CoTaskMemFree(text);
+  return out;
+}
+
+bool envIs(const char* name, const char* value) {
+  const char* v = std::getenv(name);
+  return v && std::strcmp(v, value) == 0;
+}
+
 // The bridge object over WebView2's message channel; same surface as on Linux. Documents of other origins
 // get no bridge (their messages are refused by their Source anyway).
 constexpr char kBridgeScript[] = R"js((() => {
   'use strict';
-  if (location.origin !== 'http://zelvo.localhost') return;
+  if (window.top !== window || location.origin !== 'http://zelvo.localhost') return;
   if (window.__ZELVO_IPC__ || !window.chrome || !window.chrome.webview) return;
   const webview = window.chrome.webview;
   const pending = new Map();
@@ -85,29 +109,65 @@ constexpr char kBridgeScript[] = R"js((() => {
   Object.defineProperty(window, '__ZELVO_IPC__', { value: bridge, enumerable: false, configurable: false, writable: false });
 })();)js";
 
-// Shown when the WebView2 runtime is missing; the window cannot be created without it.
-void showMissingRuntimeDialog() {
-  TASKDIALOGCONFIG config{};
-  config.cbSize = sizeof config;
-  config.dwFlags = TDF_ENABLE_HYPERLINKS;
-  config.pszWindowTitle = L"Zelvo";
-  config.pszMainIcon = TD_ERROR_ICON;
-  config.pszMainInstruction = L"Could not find the WebView2 Runtime.";
-  config.pszContent =
-      L"Make sure it is installed or download it from "
-      L"<A HREF=\"https://developer.microsoft.com/en-us/microsoft-edge/webview2/\">"
-      L"https://developer.microsoft.com/en-us/microsoft-edge/webview2/</A>\n\n"
-      L"You may have it installed on another user account, but it is not available for this one.";
-  config.pfCallback = [](HWND, UINT msg, WPARAM, LPARAM lParam, LONG_PTR) -> HRESULT {
-    if (msg == TDN_HYPERLINK_CLICKED) ShellExecuteW(nullptr, L"open", reinterpret_cast<LPCWSTR>(lParam), nullptr, nullptr, SW_SHOWNORMAL);
+// The options the runtime reads while it creates the environment: only the browser arguments are set.
+class EnvironmentOptions final : public ICoreWebView2EnvironmentOptions {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (!object) return E_POINTER;
+    if (IsEqualIID(riid, ICoreWebView2EnvironmentOptions::iid) || IsEqualIID(riid, IID_IUnknown)) {
+      *object = static_cast<ICoreWebView2EnvironmentOptions*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT STDMETHODCALLTYPE get_AdditionalBrowserArguments(LPWSTR* value) override { return copy(arguments_, value); }
+  HRESULT STDMETHODCALLTYPE put_AdditionalBrowserArguments(LPCWSTR value) override { return store(arguments_, value); }
+  HRESULT STDMETHODCALLTYPE get_Language(LPWSTR* value) override { return copy(language_, value); }
+  HRESULT STDMETHODCALLTYPE put_Language(LPCWSTR value) override { return store(language_, value); }
+  HRESULT STDMETHODCALLTYPE get_TargetCompatibleBrowserVersion(LPWSTR* value) override { return copy(version_, value); }
+  HRESULT STDMETHODCALLTYPE put_TargetCompatibleBrowserVersion(LPCWSTR value) override { return store(version_, value); }
+  HRESULT STDMETHODCALLTYPE get_AllowSingleSignOnUsingOSPrimaryAccount(BOOL* allow) override {
+    if (!allow) return E_POINTER;
+    *allow = sso_;
     return S_OK;
-  };
-  TaskDialogIndirect(&config, nullptr, nullptr, nullptr);
-}
+  }
+  HRESULT STDMETHODCALLTYPE put_AllowSingleSignOnUsingOSPrimaryAccount(BOOL allow) override {
+    sso_ = allow;
+    return S_OK;
+  }
+
+ private:
+  static HRESULT copy(const std::wstring& from, LPWSTR* to) {
+    if (!to) return E_POINTER;
+    const std::size_t bytes = (from.size() + 1) * sizeof(wchar_t);
+    *to = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
+    if (!*to) return E_OUTOFMEMORY;
+    std::memcpy(*to, from.c_str(), bytes);
+    return S_OK;
+  }
+  static HRESULT store(std::wstring& to, LPCWSTR from) {
+    to = from ? from : L"";
+    return S_OK;
+  }
+
+  std::atomic<ULONG> refs_{1};
+  std::wstring arguments_;
+  std::wstring language_;
+  std::wstring version_;
+  BOOL sso_ = FALSE;
+};
 
 class WebView2Shell final : public PlatformShell {
  public:
-  WebView2Shell(DiagnosticSink log) : log_(std::move(log)) {}
+  explicit WebView2Shell(DiagnosticSink log) : log_(std::move(log)) {}
 
   std::string appOrigin() const override { return kOrigin; }
   void addPageScript(std::string_view source) override { pageScripts_.emplace_back(source); }
@@ -123,12 +183,14 @@ class WebView2Shell final : public PlatformShell {
     wchar_t exe[MAX_PATH];
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
     std::wstring commandLine = GetCommandLineW();
-    STARTUPINFOW si{sizeof si};
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
       return "cannot start the program again (error " + std::to_string(GetLastError()) + ")";
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
+    releaseResources();
     ExitProcess(0);
   }
 
@@ -136,6 +198,11 @@ class WebView2Shell final : public PlatformShell {
     webview_.reset();
     if (controller_) controller_->Close();
     controller_.reset();
+    environment_.reset();
+    if (hwnd_) {
+      DestroyWindow(hwnd_);
+      hwnd_ = nullptr;
+    }
   }
 
   void deliverToChannel(std::string_view label, std::uint32_t callbackId, const nlohmann::json& payload) override {
@@ -150,11 +217,18 @@ class WebView2Shell final : public PlatformShell {
     try {
       for (auto& step : setupSteps_) step();
     } catch (const std::exception& e) {
-      MessageBoxA(nullptr, e.what(), "error while running the Zelvo application", MB_ICONERROR);
+      log_(LogLevel::error, std::string("error while running the Zelvo application: ") + e.what());
+      if (!envIs("ZELVO_TEST_NO_DIALOGS", "1")) MessageBoxA(nullptr, e.what(), "error while running the Zelvo application", MB_ICONERROR);
       return 1;
     }
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    WNDCLASSEXW wc{sizeof wc};
+    if (!windows::findRuntimeDll()) {
+      windows::reportMissingRuntime();
+      return windows::kMissingRuntimeExitStatus;
+    }
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &WebView2Shell::windowProc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -162,9 +236,10 @@ class WebView2Shell final : public PlatformShell {
     wc.lpszClassName = kWindowClass;
     RegisterClassExW(&wc);
 
+    // Logical pixels: the manifest makes the process per-monitor DPI aware, so sizes scale by the DPI.
     const UINT dpi = GetDpiForSystem();
-    const int width = MulDiv(static_cast<int>(config.window.width), dpi, 96);
-    const int height = MulDiv(static_cast<int>(config.window.height), dpi, 96);
+    const int width = MulDiv(static_cast<int>(config.window.width), static_cast<int>(dpi), 96);
+    const int height = MulDiv(static_cast<int>(config.window.height), static_cast<int>(dpi), 96);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int x = work.left + ((work.right - work.left) - width) / 2;
@@ -175,35 +250,34 @@ class WebView2Shell final : public PlatformShell {
 
     // Per-user, per-application storage that survives restarts and updates.
     PWSTR localAppData = nullptr;
-    SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData);
+    if (FAILED(SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &localAppData))) return 1;
     const std::wstring dataDir = std::wstring(localAppData) + L"\\" + widen(config.identifier) + L"\\EBWebView";
     CoTaskMemFree(localAppData);
 
-    auto options = Microsoft::WRL::Make<CoreWebView2EnvironmentOptions>();
-    options->put_AdditionalBrowserArguments(
-        L"--disable-features=msWebOOUI,msPdfOOUI,msSmartScreenProtection --autoplay-policy=no-user-gesture-required");
-    const HRESULT hr = CreateCoreWebView2EnvironmentWithOptions(
-        nullptr, dataDir.c_str(), options.Get(),
-        Callback<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
-            [this](HRESULT result, ICoreWebView2Environment* env) -> HRESULT {
-              if (FAILED(result)) {
-                log_(LogLevel::error, "the web view could not start (HRESULT " + std::to_string(result) + ")");
-                PostQuitMessage(1);
-                return result;
-              }
-              environment_ = env;
-              return env->CreateCoreWebView2Controller(
-                  hwnd_, Callback<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
-                             [this](HRESULT r, ICoreWebView2Controller* controller) { return onController(r, controller); })
-                             .Get());
-            })
-            .Get());
+    auto options = ComPtr<ICoreWebView2EnvironmentOptions>::adopt(new EnvironmentOptions);
+    options->put_AdditionalBrowserArguments(kBrowserArguments);
+    auto onEnvironment = makeHandler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+        [this](HRESULT result, ICoreWebView2Environment* env) -> HRESULT {
+          if (FAILED(result) || !env) {
+            log_(LogLevel::error, "the web view could not start (HRESULT " + std::to_string(result) + ")");
+            PostQuitMessage(1);
+            return S_OK;
+          }
+          environment_ = ComPtr<ICoreWebView2Environment>::retain(env);
+          auto onController = makeHandler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
+              [this](HRESULT r, ICoreWebView2Controller* controller) { return onControllerCreated(r, controller); });
+          return env->CreateCoreWebView2Controller(hwnd_, onController.get());
+        });
+    const HRESULT hr = windows::createEnvironment(dataDir, options.get(), onEnvironment.get());
     if (hr == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) {
-      showMissingRuntimeDialog();
       DestroyWindow(hwnd_);
+      windows::reportMissingRuntime();
+      return windows::kMissingRuntimeExitStatus;
+    }
+    if (FAILED(hr)) {
+      log_(LogLevel::error, "the WebView2 runtime could not be started (HRESULT " + std::to_string(hr) + ")");
       return 1;
     }
-    if (FAILED(hr)) return 1;
 
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     SetFocus(hwnd_);
@@ -216,70 +290,143 @@ class WebView2Shell final : public PlatformShell {
   }
 
  private:
-  HRESULT onController(HRESULT result, ICoreWebView2Controller* controller) {
-    if (FAILED(result) || !controller) return result;
-    controller_ = controller;
-    controller_->get_CoreWebView2(&webview_);
+  HRESULT onControllerCreated(HRESULT result, ICoreWebView2Controller* controller) {
+    if (FAILED(result) || !controller) {
+      log_(LogLevel::error, "the web view could not be created (HRESULT " + std::to_string(result) + ")");
+      PostQuitMessage(1);
+      return S_OK;
+    }
+    controller_ = ComPtr<ICoreWebView2Controller>::retain(controller);
+    controller_->get_CoreWebView2(webview_.put());
     resize();
-    wil::com_ptr<ICoreWebView2Settings> settings;
-    webview_->get_Settings(&settings);
-    settings->put_AreDevToolsEnabled(FALSE);
+
+    ComPtr<ICoreWebView2Settings> settings;
+    webview_->get_Settings(settings.put());
+    settings->put_AreDevToolsEnabled(envIs("ZELVO_DEVTOOLS", "1") ? TRUE : FALSE);
     settings->put_IsZoomControlEnabled(FALSE);
+    settings->put_AreHostObjectsAllowed(FALSE);
 
-    std::vector<std::string> scripts{kBridgeScript};
-    for (const auto& s : pageScripts_) scripts.push_back(s);
-    for (const auto& s : scripts) webview_->AddScriptToExecuteOnDocumentCreated(widen(s).c_str(), nullptr);
+    webview_->AddScriptToExecuteOnDocumentCreated(widen(kBridgeScript).c_str(), nullptr);
+    for (const auto& s : pageScripts_) webview_->AddScriptToExecuteOnDocumentCreated(widen(s).c_str(), nullptr);
 
+    EventRegistrationToken token{};
     webview_->AddWebResourceRequestedFilter((widen(kOrigin) + L"/*").c_str(), COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
     webview_->add_WebResourceRequested(
-        Callback<ICoreWebView2WebResourceRequestedEventHandler>(
+        makeHandler<ICoreWebView2WebResourceRequestedEventHandler>(
             [this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) { return onResource(args); })
-            .Get(),
-        nullptr);
+            .get(),
+        &token);
     webview_->add_WebMessageReceived(
-        Callback<ICoreWebView2WebMessageReceivedEventHandler>(
+        makeHandler<ICoreWebView2WebMessageReceivedEventHandler>(
             [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) { return onMessage(args); })
-            .Get(),
-        nullptr);
+            .get(),
+        &token);
+    // Top pages and frames alike stay on the app origin; a link the user followed elsewhere opens outside.
+    auto navigation = makeHandler<ICoreWebView2NavigationStartingEventHandler>(
+        [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) { return onNavigationStarting(args); });
+    webview_->add_NavigationStarting(navigation.get(), &token);
+    webview_->add_FrameNavigationStarting(navigation.get(), &token);
     webview_->add_NewWindowRequested(
-        Callback<ICoreWebView2NewWindowRequestedEventHandler>(
-            [](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
-              args->put_Handled(TRUE);  // one window only
-              return S_OK;
-            })
-            .Get(),
-        nullptr);
-    webview_->Navigate((widen(kOrigin) + L"/" + widen(config_->startPage)).c_str());
+        makeHandler<ICoreWebView2NewWindowRequestedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) { return onNewWindow(args); })
+            .get(),
+        &token);
+    webview_->add_PermissionRequested(
+        makeHandler<ICoreWebView2PermissionRequestedEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* args) { return onPermission(args); })
+            .get(),
+        &token);
+    const std::string start = config_->devServerUrl.empty() ? std::string(kOrigin) + "/" + config_->startPage
+                                                            : config_->devServerUrl;
+    webview_->Navigate(widen(start).c_str());
+    return S_OK;
+  }
+
+  const std::string& trustedOrigin() const { return router_->appOrigin(); }
+
+  HRESULT onNavigationStarting(ICoreWebView2NavigationStartingEventArgs* args) {
+    LPWSTR uri = nullptr;
+    args->get_Uri(&uri);
+    const std::string url = takeString(uri);
+    BOOL userInitiated = FALSE;
+    args->get_IsUserInitiated(&userInitiated);
+    switch (decideNavigation({url, userInitiated == TRUE}, trustedOrigin())) {
+      case NavigationVerdict::allow:
+        return S_OK;
+      case NavigationVerdict::openExternally:
+        args->put_Cancel(TRUE);
+        if (auto error = openExternal(url)) log_(LogLevel::warn, *error);
+        return S_OK;
+      case NavigationVerdict::refuse:
+        args->put_Cancel(TRUE);
+        log_(LogLevel::warn, "refused to load " + url + " in the window: it is not on the app origin");
+        return S_OK;
+    }
+    return S_OK;
+  }
+
+  // One window only: a page's new window either opens outside (a followed web, mail or phone link) or not at all.
+  HRESULT onNewWindow(ICoreWebView2NewWindowRequestedEventArgs* args) {
+    args->put_Handled(TRUE);
+    LPWSTR uri = nullptr;
+    args->get_Uri(&uri);
+    const std::string url = takeString(uri);
+    BOOL userInitiated = FALSE;
+    args->get_IsUserInitiated(&userInitiated);
+    if (decideNavigation({url, userInitiated == TRUE}, trustedOrigin()) == NavigationVerdict::openExternally) {
+      if (auto error = openExternal(url)) log_(LogLevel::warn, *error);
+    } else {
+      log_(LogLevel::warn, "refused to open a window for " + url);
+    }
+    return S_OK;
+  }
+
+  // Only the application's own pages may ask the user for the camera, the microphone and the like.
+  HRESULT onPermission(ICoreWebView2PermissionRequestedEventArgs* args) {
+    LPWSTR uri = nullptr;
+    args->get_Uri(&uri);
+    const std::string url = takeString(uri);
+    if (originOf(url) != trustedOrigin()) {
+      args->put_State(COREWEBVIEW2_PERMISSION_STATE_DENY);
+      log_(LogLevel::warn, "refused a permission request from " + url);
+    }
     return S_OK;
   }
 
   HRESULT onResource(ICoreWebView2WebResourceRequestedEventArgs* args) {
-    wil::com_ptr<ICoreWebView2WebResourceRequest> request;
-    args->get_Request(&request);
-    wil::unique_cotaskmem_string uri;
+    ComPtr<ICoreWebView2WebResourceRequest> request;
+    args->get_Request(request.put());
+    LPWSTR uri = nullptr;
     request->get_Uri(&uri);
-    const std::string url = narrow(uri.get());
-    const std::string path = url.size() > sizeof kOrigin - 1 ? url.substr(sizeof kOrigin - 1) : "/";
-    AssetResponse r = serveAsset(*config_->assets, path, ServeOptions{config_->securityPolicy, kOrigin, randomNonce}, log_);
+    const std::string url = takeString(uri);
+    const std::size_t originLength = sizeof kOrigin - 1;
+    if (url.compare(0, originLength, kOrigin) != 0) return S_OK;
+    const std::string path = url.size() > originLength ? url.substr(originLength) : "/";
+    const AssetResponse r = serveAsset(*config_->assets, path, ServeOptions{config_->securityPolicy, kOrigin, randomNonce}, log_);
     std::string headers = "Content-Type: " + r.contentType + "\r\nAccess-Control-Allow-Origin: " + r.allowOrigin;
     if (r.securityPolicy) headers += "\r\nContent-Security-Policy: " + *r.securityPolicy;
-    wil::com_ptr<IStream> body = SHCreateMemStream(reinterpret_cast<const BYTE*>(r.body.data()), static_cast<UINT>(r.body.size()));
-    wil::com_ptr<ICoreWebView2WebResourceResponse> response;
-    environment_->CreateWebResourceResponse(body.get(), r.status, r.status == 200 ? L"OK" : L"Not Found",
-                                            widen(headers).c_str(), &response);
+    auto body = ComPtr<IStream>::adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(r.body.data()), static_cast<UINT>(r.body.size())));
+    ComPtr<ICoreWebView2WebResourceResponse> response;
+    const wchar_t* reason = r.status == 200 ? L"OK" : r.status == 404 ? L"Not Found" : L"Internal Server Error";
+    if (FAILED(environment_->CreateWebResourceResponse(body.get(), r.status, reason, widen(headers).c_str(), response.put())))
+      return S_OK;
     return args->put_Response(response.get());
   }
 
   HRESULT onMessage(ICoreWebView2WebMessageReceivedEventArgs* args) {
-    wil::unique_cotaskmem_string text, source;
+    LPWSTR text = nullptr;
     if (FAILED(args->TryGetWebMessageAsString(&text))) return S_OK;
+    const std::string message = takeString(text);
+    LPWSTR source = nullptr;
     args->get_Source(&source);
-    auto parsed = nlohmann::json::parse(narrow(text.get()), nullptr, false);
+    const std::string sender = takeString(source);
+    auto parsed = nlohmann::json::parse(message, nullptr, false);
     if (!parsed.is_object() || !parsed.contains("id")) return S_OK;
     const nlohmann::json id = parsed["id"];
     parsed.erase("id");
-    router_->dispatch(parsed.dump(), CommandContext{std::string(kMainWindowLabel), narrow(source.get()), *this},
+    router_->dispatch(parsed.dump(), CommandContext{std::string(kMainWindowLabel), sender, *this},
                       [this, id](CommandOutcome outcome) {
+                        if (!webview_) return;
                         nlohmann::json reply{{"id", id}};
                         if (auto* value = std::get_if<nlohmann::json>(&outcome)) {
                           reply["ok"] = true;
@@ -294,16 +441,16 @@ class WebView2Shell final : public PlatformShell {
   }
 
   void resize() {
-    if (!controller_) return;
+    if (!controller_ || !hwnd_) return;
     RECT bounds;
     GetClientRect(hwnd_, &bounds);
     controller_->put_Bounds(bounds);
   }
 
   static LRESULT CALLBACK windowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE) {
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    }
+    if (msg == WM_NCCREATE)
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     auto* self = reinterpret_cast<WebView2Shell*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     switch (msg) {
       case WM_SIZE:
@@ -313,8 +460,8 @@ class WebView2Shell final : public PlatformShell {
         if (self && self->config_) {
           const UINT dpi = GetDpiForWindow(hwnd);
           auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-          info->ptMinTrackSize.x = MulDiv(static_cast<int>(self->config_->window.minWidth), dpi, 96);
-          info->ptMinTrackSize.y = MulDiv(static_cast<int>(self->config_->window.minHeight), dpi, 96);
+          info->ptMinTrackSize.x = MulDiv(static_cast<int>(self->config_->window.minWidth), static_cast<int>(dpi), 96);
+          info->ptMinTrackSize.y = MulDiv(static_cast<int>(self->config_->window.minHeight), static_cast<int>(dpi), 96);
         }
         return 0;
       case WM_DESTROY:
@@ -331,9 +478,9 @@ class WebView2Shell final : public PlatformShell {
   const HostConfig* config_ = nullptr;
   CommandRouter* router_ = nullptr;
   HWND hwnd_ = nullptr;
-  wil::com_ptr<ICoreWebView2Environment> environment_;
-  wil::com_ptr<ICoreWebView2Controller> controller_;
-  wil::com_ptr<ICoreWebView2> webview_;
+  ComPtr<ICoreWebView2Environment> environment_;
+  ComPtr<ICoreWebView2Controller> controller_;
+  ComPtr<ICoreWebView2> webview_;
 };
 
 }  // namespace
