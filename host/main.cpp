@@ -6,12 +6,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "asset_store.h"
-#include "command_grants.h"
-#include "extensions.h"
-#include "host_config.h"
+#include "asset_store.hpp"
+#include "command_grants.hpp"
+#include "extensions.hpp"
+#include "host_config.hpp"
 #include "link_interception_js.h"
-#include "platform_shell.h"
+#include "platform_shell.hpp"
 #include "glib_main_thread.hpp"
 #include "host_extension.hpp"
 

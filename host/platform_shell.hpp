@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics.h"
-#include "extensions.h"
-#include "host_config.h"
+#include "diagnostics.hpp"
+#include "extensions.hpp"
+#include "host_config.hpp"
 
 namespace zelvo::host {
 

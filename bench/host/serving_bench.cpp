@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "asset_response.h"
-#include "perfect_hash.h"
+#include "asset_response.hpp"
+#include "perfect_hash.hpp"
 
 using namespace zelvo::host;
 

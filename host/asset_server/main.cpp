@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "asset_response.h"
-#include "host_config.h"
-#include "http_server.h"
+#include "asset_response.hpp"
+#include "host_config.hpp"
+#include "http_server.hpp"
 
 using namespace zelvo::host;
 using namespace zelvo::assetserver;

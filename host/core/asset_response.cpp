@@ -1,7 +1,7 @@
-#include "asset_response.h"
+#include "asset_response.hpp"
 
-#include "content_type.h"
-#include "path_resolution.h"
+#include "content_type.hpp"
+#include "path_resolution.hpp"
 
 namespace zelvo::host {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "asset_store.h"
-#include "diagnostics.h"
-#include "security_policy.h"
+#include "asset_store.hpp"
+#include "diagnostics.hpp"
+#include "security_policy.hpp"
 
 namespace zelvo::host {
 

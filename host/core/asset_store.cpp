@@ -1,8 +1,8 @@
-#include "asset_store.h"
+#include "asset_store.hpp"
 
 #include <brotli/decode.h>
 
-#include "asset_hash.h"
+#include "asset_hash.hpp"
 
 namespace zelvo::host {
 

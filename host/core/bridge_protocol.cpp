@@ -1,4 +1,4 @@
-#include "bridge_protocol.h"
+#include "bridge_protocol.hpp"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "command_grants.h"
+#include "command_grants.hpp"
 
 #include <array>
 #include <nlohmann/json.hpp>

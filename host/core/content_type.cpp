@@ -1,4 +1,4 @@
-#include "content_type.h"
+#include "content_type.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include <string>
 #include <string_view>
 
-#include "security_policy.h"
+#include "security_policy.hpp"
 
 namespace zelvo::host {
 namespace {

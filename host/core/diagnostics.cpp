@@ -1,4 +1,4 @@
-#include "diagnostics.h"
+#include "diagnostics.hpp"
 
 #include <cstdio>
 #include <cstdlib>

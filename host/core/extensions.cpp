@@ -1,7 +1,7 @@
-#include "extensions.h"
+#include "extensions.hpp"
 
-#include "bridge_protocol.h"
-#include "command_grants.h"
+#include "bridge_protocol.hpp"
+#include "command_grants.hpp"
 
 namespace zelvo::host {
 namespace {

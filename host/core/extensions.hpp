@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "diagnostics.h"
+#include "diagnostics.hpp"
 
 namespace zelvo::host {
 

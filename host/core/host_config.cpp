@@ -1,10 +1,10 @@
-#include "host_config.h"
+#include "host_config.hpp"
 
 #include <pthread.h>
 
 #include <stdexcept>
 
-#include "security_policy.h"
+#include "security_policy.hpp"
 
 namespace zelvo::host {
 

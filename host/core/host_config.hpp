@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "asset_store.h"
+#include "asset_store.hpp"
 
 namespace zelvo::host {
 

@@ -1,6 +1,6 @@
-#include "navigation_policy.h"
+#include "navigation_policy.hpp"
 
-#include "command_grants.h"
+#include "command_grants.hpp"
 
 namespace zelvo::host {
 namespace {

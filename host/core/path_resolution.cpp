@@ -1,4 +1,4 @@
-#include "path_resolution.h"
+#include "path_resolution.hpp"
 
 #include <array>
 

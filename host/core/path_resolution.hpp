@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "asset_store.h"
-#include "diagnostics.h"
+#include "asset_store.hpp"
+#include "diagnostics.hpp"
 
 namespace zelvo::host {
 

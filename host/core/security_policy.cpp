@@ -1,10 +1,10 @@
-#include "security_policy.h"
+#include "security_policy.hpp"
 
 #include <algorithm>
 #include <random>
 #include <stdexcept>
 
-#include "path_resolution.h"
+#include "path_resolution.hpp"
 
 #if defined(__linux__)
 #include <sys/random.h>

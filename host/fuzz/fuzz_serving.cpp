@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "asset_response.h"
-#include "bridge_protocol.h"
-#include "command_grants.h"
-#include "content_type.h"
-#include "path_resolution.h"
-#include "security_policy.h"
+#include "asset_response.hpp"
+#include "bridge_protocol.hpp"
+#include "command_grants.hpp"
+#include "content_type.hpp"
+#include "path_resolution.hpp"
+#include "security_policy.hpp"
 
 namespace zelvo::host {
 const AssetStore& fixtureAssetStore();

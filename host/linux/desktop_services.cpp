@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "gtk_shell.h"
+#include "gtk_shell.hpp"
 
 namespace zelvo::host {
 

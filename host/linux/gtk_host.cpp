@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "asset_response.h"
+#include "asset_response.hpp"
 #include "bridge_js.h"
-#include "bridge_protocol.h"
-#include "gtk_shell.h"
-#include "navigation_policy.h"
-#include "test_control.h"
+#include "bridge_protocol.hpp"
+#include "gtk_shell.hpp"
+#include "navigation_policy.hpp"
+#include "test_control.hpp"
 
 namespace zelvo::host {
 

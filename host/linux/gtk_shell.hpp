@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_shell.h"
+#include "platform_shell.hpp"
 
 namespace zelvo::host {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "gtk_shell.h"
+#include "gtk_shell.hpp"
 
 namespace zelvo::host {
 

@@ -1,4 +1,4 @@
-#include "test_control.h"
+#include "test_control.hpp"
 
 #include <unistd.h>
 

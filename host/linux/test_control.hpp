@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gtk_shell.h"
+#include "gtk_shell.hpp"
 
 namespace zelvo::host {
 

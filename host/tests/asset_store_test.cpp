@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "asset_hash.h"
-#include "fixture_store.h"
-#include "perfect_hash.h"
+#include "asset_hash.hpp"
+#include "fixture_store.hpp"
+#include "perfect_hash.hpp"
 
 using namespace zelvo::host;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bridge_protocol.h"
-#include "extensions.h"
+#include "bridge_protocol.hpp"
+#include "extensions.hpp"
 
 using namespace zelvo::host;
 using nlohmann::json;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_grants.h"
+#include "command_grants.hpp"
 
 using namespace zelvo::host;
 using nlohmann::json;

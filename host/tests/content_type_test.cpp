@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "asset_response.h"
-#include "content_type.h"
-#include "fixture_store.h"
+#include "asset_response.hpp"
+#include "content_type.hpp"
+#include "fixture_store.hpp"
 
 using namespace zelvo::host;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include "fixture_store.h"
-#include "host_config.h"
+#include "fixture_store.hpp"
+#include "host_config.hpp"
 
 using namespace zelvo::host;
 

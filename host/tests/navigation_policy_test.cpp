@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "navigation_policy.h"
+#include "navigation_policy.hpp"
 
 using namespace zelvo::host;
 

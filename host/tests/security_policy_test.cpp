@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "security_policy.h"
+#include "security_policy.hpp"
 
 using namespace zelvo::host;
 

@@ -2,9 +2,9 @@
 // server use.
 #include <gtest/gtest.h>
 
-#include "asset_response.h"
-#include "fixture_store.h"
-#include "path_resolution.h"
+#include "asset_response.hpp"
+#include "fixture_store.hpp"
+#include "path_resolution.hpp"
 
 using namespace zelvo::host;
 

@@ -1,4 +1,4 @@
-#include "bundle_files.h"
+#include "bundle_files.hpp"
 
 #include <algorithm>
 #include <fstream>

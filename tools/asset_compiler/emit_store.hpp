@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "perfect_hash.h"
+#include "perfect_hash.hpp"
 
 namespace zelvo::tools {
 

@@ -20,10 +20,10 @@
 #include <thread>
 #include <vector>
 
-#include "bundle_files.h"
-#include "emit_store.h"
-#include "perfect_hash.h"
-#include "policy_hashes.h"
+#include "bundle_files.hpp"
+#include "emit_store.hpp"
+#include "perfect_hash.hpp"
+#include "policy_hashes.hpp"
 
 namespace fs = std::filesystem;
 using namespace zelvo::tools;

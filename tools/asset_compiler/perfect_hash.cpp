@@ -1,10 +1,10 @@
-#include "perfect_hash.h"
+#include "perfect_hash.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
 
-#include "../../host/core/asset_hash.h"
+#include "../../host/core/asset_hash.hpp"
 
 namespace zelvo::tools {
 

@@ -1,4 +1,4 @@
-#include "policy_hashes.h"
+#include "policy_hashes.hpp"
 
 #include <openssl/evp.h>
 #include <openssl/sha.h>

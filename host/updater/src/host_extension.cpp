@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "bridge_protocol.h"
+#include "bridge_protocol.hpp"
 #include "build_settings.hpp"
 #include "curl_http.hpp"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "extensions.h"
+#include "extensions.hpp"
 #include "updater.hpp"
 
 namespace zelvo::updater {

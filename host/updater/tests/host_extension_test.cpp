@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "curl_http.hpp"
-#include "bridge_protocol.h"
+#include "bridge_protocol.hpp"
 #include "host_extension.hpp"
 #include "test_support.hpp"
 
