@@ -1,5 +1,5 @@
 // Device identity sent with every backend request and merged into sign-in, registration and renewal bodies.
-import { local } from '../session/storage';
+import { local } from '../shared/storage';
 import { detectRuntimePlatform, type RuntimePlatform } from './runtime';
 
 export const DEVICE_ID_KEY = 'zelvo_device_id_v1';

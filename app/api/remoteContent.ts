@@ -1,4 +1,4 @@
-import { readSession, writeJson, readJson } from './storage';
+import { session } from '../shared/storage';
 
 export interface Announcement {
   enabled: boolean;
@@ -53,8 +53,8 @@ export function normalizeRemoteContent(answer: unknown): RemoteContent {
 }
 
 export function readCachedContent(): RemoteContent | null {
-  if (readSession(REMOTE_CONTENT_KEY) == null) return null;
-  const cached = readJson<unknown>('session', REMOTE_CONTENT_KEY, null);
+  if (session.get(REMOTE_CONTENT_KEY) == null) return null;
+  const cached = session.getJson<unknown>(REMOTE_CONTENT_KEY, null);
   return cached ? normalizeRemoteContent({ ...(cached as object), content: { announcement: (cached as RemoteContent).announcement } }) : null;
 }
 
@@ -94,7 +94,7 @@ export class RemoteContentPoller {
       const answer = await this.fetcher(controller.signal);
       if (mySeq !== this.seq) return 'stale';
       const content = normalizeRemoteContent(answer);
-      writeJson('session', REMOTE_CONTENT_KEY, content);
+      session.setJson(REMOTE_CONTENT_KEY, content);
       this.apply(content);
       return 'applied';
     } catch {

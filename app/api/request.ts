@@ -1,17 +1,11 @@
 // The request wrapper every backend call goes through: base headers and the session token, renewal ahead of
 // expiry, a time-out, one retry of reads on gateway errors, incidents for failures the user should hear about,
 // and the 401 path, where one renewal per page is shared by every request that hit it.
-import '../session/boot';
-import { dispatchSessionExpired } from '../session/events';
-import { isEndedImpersonationTab, isImpersonating } from '../session/impersonation';
-import { DEV_PLACEHOLDER_TOKEN, isTokenExpired } from '../session/jwt';
-import { logoutUser } from '../session/logout';
-import { ensureFreshAccessToken, refreshAccessToken } from '../session/refresh';
-import { getAuthSessionEpoch, getStoredRefreshTokenValue, getStoredToken } from '../session/tokenStore';
 import { API_BASE } from './config';
 import { getDeviceHeaders } from './device';
 import { ApiError } from './errors';
 import { reportApiIncident } from './incidents';
+import { sessionHooks, type RenewalResult } from './sessionHooks';
 import { fetchWithTimeout, readJsonBody } from './timedFetch';
 
 export interface ApiRequestOptions extends RequestInit {
@@ -72,11 +66,6 @@ function waitForRenewal(): Promise<string | null> {
   return new Promise((resolve, reject) => waiters.push({ resolve, reject }));
 }
 
-async function signOutExpiredSession(): Promise<void> {
-  await logoutUser();
-  dispatchSessionExpired();
-}
-
 // ---- helpers -------------------------------------------------------------------------------------------------
 
 function headerRecord(headers: HeadersInit | undefined): Record<string, string> {
@@ -97,7 +86,7 @@ function buildHeaders(callerHeaders: HeadersInit | undefined, token: string | nu
   const caller = headerRecord(callerHeaders);
   const merged = new Headers({ 'Content-Type': 'application/json', ...getDeviceHeaders() });
   for (const [name, value] of Object.entries(caller)) merged.set(name, value);
-  if (withToken && token && token !== DEV_PLACEHOLDER_TOKEN && !hasHeader(caller, 'Authorization')) {
+  if (withToken && token && sessionHooks().isSendable(token) && !hasHeader(caller, 'Authorization')) {
     merged.set('Authorization', `Bearer ${token}`);
   }
   return merged;
@@ -118,27 +107,28 @@ async function reportAnswer(url: string, response: Response, isUserAction: boole
 export async function apiRequest(url: string, options: ApiRequestOptions = {}): Promise<Response> {
   const { isUserAction: callerUserAction, ...init } = options;
   const method = (init.method ?? 'GET').toUpperCase();
+  const session = sessionHooks();
 
-  if (init.method && !READ_METHODS.has(method) && (isImpersonating() || isEndedImpersonationTab())) return readOnlyResponse();
+  if (init.method && !READ_METHODS.has(method) && session.isReadOnly()) return readOnlyResponse();
 
   const isSessionUrl = SESSION_URL_PARTS.some((part) => url.includes(part));
   const isCredentialUrl = CREDENTIAL_URL_PARTS.some((part) => url.includes(part));
   const isUserAction = callerUserAction ?? isCredentialUrl;
 
-  const startEpoch = getAuthSessionEpoch();
-  const startToken = getStoredToken();
+  const startEpoch = session.epoch();
+  const startToken = session.accessToken();
   let sessionLost = false;
 
-  if (!isSessionUrl && (!startToken || isTokenExpired(startToken, PROACTIVE_SKEW_MS))) {
+  if (!isSessionUrl && (!startToken || session.isExpired(startToken, PROACTIVE_SKEW_MS))) {
     // Only a device that holds a session can lose one; a guest simply sends without a token.
-    const hadSession = Boolean(startToken || getStoredRefreshTokenValue());
-    const alreadyExpired = isTokenExpired(startToken);
-    const fresh = await ensureFreshAccessToken({ skewMs: PROACTIVE_SKEW_MS });
+    const hadSession = Boolean(startToken || session.refreshToken());
+    const alreadyExpired = session.isExpired(startToken);
+    const fresh = await session.ensureFresh(PROACTIVE_SKEW_MS);
     if (hadSession && fresh === false && alreadyExpired) {
-      const now = getStoredToken();
-      if (!now || isTokenExpired(now)) {
+      const now = session.accessToken();
+      if (!now || session.isExpired(now)) {
         sessionLost = true;
-        if (getAuthSessionEpoch() === startEpoch) await signOutExpiredSession();
+        if (session.epoch() === startEpoch) await session.signOutExpired();
       }
     }
   }
@@ -162,45 +152,45 @@ export async function apiRequest(url: string, options: ApiRequestOptions = {}): 
     }
   };
 
-  const sentToken = sessionLost ? null : getStoredToken();
-  const sendEpoch = getAuthSessionEpoch();
+  const sentToken = sessionLost ? null : session.accessToken();
+  const sendEpoch = session.epoch();
   const response = await send(sentToken, !sessionLost);
 
   if (response.status !== 401 || isSessionUrl) return response;
   if (sessionLost) return response;
-  if (getAuthSessionEpoch() !== sendEpoch) return response;
+  if (session.epoch() !== sendEpoch) return response;
 
-  const storedNow = getStoredToken();
-  if (storedNow && storedNow !== sentToken && storedNow !== DEV_PLACEHOLDER_TOKEN) return send(storedNow, true);
+  const storedNow = session.accessToken();
+  if (storedNow && storedNow !== sentToken && session.isSendable(storedNow)) return send(storedNow, true);
 
   // Without any session there is nothing to renew, and a guest must not be told their session expired.
-  if (!sentToken && !getStoredRefreshTokenValue()) return response;
+  if (!sentToken && !session.refreshToken()) return response;
 
   if (renewalRunning) {
     const token = await waitForRenewal();
-    if (token && getAuthSessionEpoch() === sendEpoch) return send(token, true);
+    if (token && session.epoch() === sendEpoch) return send(token, true);
     return response;
   }
 
   renewalRunning = true;
-  let result: boolean | undefined;
+  let result: RenewalResult;
   try {
-    result = await refreshAccessToken();
+    result = await session.renew();
   } catch (err) {
     renewalRunning = false;
     failWaiters(err);
     throw err;
   }
   renewalRunning = false;
-  const epochUnchanged = getAuthSessionEpoch() === sendEpoch;
+  const epochUnchanged = session.epoch() === sendEpoch;
   if (result === true && epochUnchanged) {
     renewalGeneration += 1;
-    const token = getStoredToken();
+    const token = session.accessToken();
     releaseWaiters(token);
     return token ? send(token, true) : response;
   }
   releaseWaiters(null);
-  if (result === false && epochUnchanged) await signOutExpiredSession();
+  if (result === false && epochUnchanged) await session.signOutExpired();
   return response;
 }
 
@@ -234,7 +224,7 @@ export async function apiJson<T = Record<string, unknown>>(path: string, { metho
 /** Headers for modules that call fetch themselves. */
 export function authHeaders(): Record<string, string> {
   const headers: Record<string, string> = { 'Content-Type': 'application/json' };
-  const token = getStoredToken();
-  if (token && token !== DEV_PLACEHOLDER_TOKEN) headers.Authorization = `Bearer ${token}`;
+  const token = sessionHooks().accessToken();
+  if (token && sessionHooks().isSendable(token)) headers.Authorization = `Bearer ${token}`;
   return headers;
 }

@@ -1,6 +1,6 @@
 // The current UI language for texts that are built outside of components (incidents, error messages).
 import i18next from 'i18next';
-import { local } from '../session/storage';
+import { local } from '../shared/storage';
 
 export const UI_LANGUAGES = ['ja', 'en', 'ru', 'vi', 'zh', 'ne', 'uz'] as const;
 export type UiLanguage = (typeof UI_LANGUAGES)[number];

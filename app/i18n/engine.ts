@@ -4,7 +4,7 @@ import { useMemo } from 'react';
 import { isLanguageCode, normalizeLanguage, type LanguageCode } from './languages';
 import { TEXT_TABLES } from './tables';
 import { makeTranslate, type Translate } from './lookup';
-import { readLocal, writeLocal } from '../shell/storage';
+import { local } from '../shared/storage';
 
 export const LANG_STORAGE_KEY = 'zelvo_lang';
 
@@ -25,7 +25,7 @@ function setDocumentLanguage(lang: string): void {
 }
 
 /** Initialises the engine synchronously with all seven tables, before the first render. */
-export function initI18n(lang: LanguageCode = startupLanguage(location.search, readLocal(LANG_STORAGE_KEY))): typeof i18n {
+export function initI18n(lang: LanguageCode = startupLanguage(location.search, local.get(LANG_STORAGE_KEY))): typeof i18n {
   if (i18n.isInitialized) return i18n;
   const resources = Object.fromEntries(
     Object.entries(TEXT_TABLES).map(([code, table]) => [code, { translation: table }]),
@@ -53,7 +53,7 @@ export function currentLanguage(): LanguageCode {
 
 /** Switches the interface language; `remember` stores it as the user's choice. */
 export function changeLanguage(lang: LanguageCode, remember = true): void {
-  if (remember) writeLocal(LANG_STORAGE_KEY, lang);
+  if (remember) local.set(LANG_STORAGE_KEY, lang);
   if (i18n.language !== lang) void i18n.changeLanguage(lang);
   setDocumentLanguage(lang);
 }

@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { loadTestEngine } from '../jobs/testEngine';
+import { loadTestEngine } from '../platform/testing/engine';
 import { localeFor, normalizeLanguage } from './languages';
 import { pickField, pickText } from './pick';
 import { formatYen } from './money';

@@ -8,7 +8,7 @@ import { blockTarget, unblockTarget } from './blockList';
 import DriverFeed, { type DriverFeedProps } from './DriverFeed';
 import { emptyFeedRootFilters, type FeedRootFilters } from './feedFilterState';
 import { FEED_CACHE_KEY, JobFeed } from './jobFeed';
-import { loadTestEngine } from './testEngine';
+import { loadTestEngine } from '../platform/testing/engine';
 import type { ListingPage, RawRecord } from './types';
 
 beforeAll(async () => {

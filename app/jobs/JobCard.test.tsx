@@ -7,7 +7,7 @@ import { hoursText } from './cardValues';
 import { JobCard } from './JobCard';
 import { normalizeJobListing } from './normalize';
 import { salaryDisplay } from './salaryDisplay';
-import { loadTestEngine } from './testEngine';
+import { loadTestEngine } from '../platform/testing/engine';
 import type { JobListing, RawRecord } from './types';
 
 beforeAll(async () => {

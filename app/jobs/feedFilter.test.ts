@@ -4,7 +4,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { blockTarget, unblockTarget } from './blockList';
 import { filterFeedJobs, type FeedFilterInput } from './feedFilter';
 import { normalizeJobListing } from './normalize';
-import { loadTestEngine } from './testEngine';
+import { loadTestEngine } from '../platform/testing/engine';
 import type { JobListing, RawRecord } from './types';
 
 beforeAll(loadTestEngine);

@@ -3,7 +3,7 @@
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { JobsPageQuery } from './api';
 import { COMPANY_ADS_UPDATED_EVENT, FEED_CACHE_KEY, JobFeed, PUBLISHED_JOBS_KEY } from './jobFeed';
-import { loadTestEngine } from './testEngine';
+import { loadTestEngine } from '../platform/testing/engine';
 import type { ListingPage, RawRecord } from './types';
 
 beforeAll(loadTestEngine);

@@ -4,15 +4,15 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { mergeListings, compareNewest } from './merge';
 import { normalizeJobListing, normalizeSchoolListing, schoolLicenseKeys } from './normalize';
 import { isDemoRecord, isInactiveListing, isVerifiedListing, verificationSummary } from './status';
-import { goldenTable, loadTestEngine } from './testEngine';
+import { goldenTable, loadTestEngine } from '../platform/testing/engine';
 
 beforeAll(loadTestEngine);
 
 describe('status rules match the server', () => {
-  it.each(goldenTable('isDemoRecord'))('isDemoRecord %j', ({ args, expect: expected }) => {
+  it.each(goldenTable('listings', 'isDemoRecord'))('isDemoRecord %j', ({ args, expect: expected }) => {
     expect(isDemoRecord(args[0])).toBe(expected);
   });
-  it.each(goldenTable('isInactiveListing'))('isInactiveListing %j', ({ args, expect: expected }) => {
+  it.each(goldenTable('listings', 'isInactiveListing'))('isInactiveListing %j', ({ args, expect: expected }) => {
     expect(isInactiveListing(args[0])).toBe(expected);
   });
 });

@@ -3,7 +3,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import type { SchoolsPageQuery } from './api';
 import { SchoolList } from './schoolList';
-import { loadTestEngine } from './testEngine';
+import { loadTestEngine } from '../platform/testing/engine';
 import { PUBLISHED_SCHOOLS_KEY } from './visibleList';
 import type { ListingPage, RawRecord } from './types';
 

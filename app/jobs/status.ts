@@ -1,5 +1,5 @@
 // Which listings are shown, and with which badge: demo records, inactive listings, verification.
-import { GUEST_NAME } from '../shell/guestProfile';
+import { GUEST_NAME } from '../shared/guestProfile';
 import { callEngine, engineReady } from '../platform/engine';
 import { DEMO_EMAILS, DEMO_RECORD_IDS, DEMO_USER_IDS } from './config';
 import { idOf, isRecord, objectAt, str } from './fields';

@@ -9,7 +9,7 @@ import { getImpersonationExpiryMs, isEndedImpersonationTab, isImpersonating } fr
 import { logoutUser, revokeAndForgetSavedAccount, signOutKeepSaved } from './logout';
 import { ensureFreshAccessToken } from './refresh';
 import { loginUser, registerUser } from './signIn';
-import { local, session } from './storage';
+import { local, session } from '../shared/storage';
 import { switchToSavedAccount } from './switchAccount';
 import {
   getAuthSessionEpoch,

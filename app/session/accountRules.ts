@@ -13,7 +13,7 @@ export function prepareAccountRules(): void {
 /** local@domain.tld with ASCII letters, digits and ._%+- (the address is compared trimmed and lower case). */
 export async function isPlausibleEmail(address: string): Promise<boolean> {
   await loadEngine();
-  return callEngine<boolean>('isPlausibleEmail', String(address ?? ''));
+  return callEngine('isPlausibleEmail', String(address ?? ''));
 }
 
 export type PasswordLengthProblem = 'passwordTooShort' | 'passwordTooLong';
@@ -21,5 +21,5 @@ export type PasswordLengthProblem = 'passwordTooShort' | 'passwordTooLong';
 /** 8 to 128 characters, counted as characters (an emoji is one), as the server counts them. */
 export async function passwordLengthProblem(password: string): Promise<PasswordLengthProblem | null> {
   await loadEngine();
-  return callEngine<PasswordLengthProblem | null>('passwordLengthProblem', String(password ?? ''));
+  return callEngine('passwordLengthProblem', String(password ?? ''));
 }

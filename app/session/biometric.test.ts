@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { resetBrowserState } from './testing/fakes';
+import { resetBrowserState } from '../shared/testing/fakes';
 
 beforeEach(() => {
   vi.resetModules();

@@ -1,8 +1,10 @@
 // Work that must happen once, when the session code first loads and before anything reads the session:
-// take over (and hide) a view-as token from the address, then clean what older builds left behind.
+// take over (and hide) a view-as token from the address, clean what older builds left behind, and hand
+// the request module the session's tokens.
 import { initImpersonation, isImpersonating } from './impersonation';
+import { installRequestHooks } from './requestHooks';
 import { runCleanSlateMigration } from './migration';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import { GUEST_SESSION_KEY } from './tokenStore';
 
 let booted = false;
@@ -13,6 +15,7 @@ export function bootSession(): void {
   initImpersonation();
   runCleanSlateMigration();
   if (!isImpersonating()) local.remove(GUEST_SESSION_KEY);
+  installRequestHooks();
 }
 
 /** For tests: run the start-up work again on a fresh storage. */

@@ -1,7 +1,7 @@
 // Per-user local store: JSON values under "zelvo_draft:<section>:<owner>". Other parts keep their drafts and
 // offline copies here. Nothing is read or written while an administrator is viewing someone's account.
 import { isEndedImpersonationTab, isImpersonating } from './impersonation';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import { getStoredUserId } from './tokenStore';
 
 export const DRAFT_PREFIX = 'zelvo_draft:';

@@ -1,7 +1,7 @@
 // Read-only "view as" sessions that an administrator opens with a token in the URL fragment. The token lives
 // only in this tab's session storage; the user record lives in memory; nothing is written to local storage.
 import { decodeJwtPayload } from './jwt';
-import { session } from './storage';
+import { session } from '../shared/storage';
 
 export const VIEW_AS_KEY = 'zelvo_view_as';
 export const WAS_VIEW_AS_TAB_KEY = 'zelvo_was_view_as_tab';

@@ -1,6 +1,6 @@
 // The id under which the device keeps a guest's or signed-out user's own data ("#Zelvo-XXXXXX").
 import { isImpersonating } from './impersonation';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import { getStoredUser } from './tokenStore';
 
 const KEY = 'zelvo_permanent_user_id';

@@ -6,7 +6,7 @@ import { getDeviceHeaders } from '../api/device';
 import { endImpersonation, isImpersonating } from './impersonation';
 import { isDevPlaceholderToken } from './jwt';
 import { purgeActiveAccountClientState } from './purge';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import {
   broadcastAuthSync,
   clearStoredTokens,

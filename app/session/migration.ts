@@ -2,7 +2,7 @@
 // development preview account. It runs once per device, before anything reads the session.
 import { draftOwnerOf, draftSectionOf, removeDraftsWhere } from './drafts';
 import { DEV_PLACEHOLDER_TOKEN } from './jwt';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import { STORAGE_KEYS, USER_ROLE_KEY } from './tokenStore';
 
 export const CLEAN_SLATE_KEY = 'zelvo_clean_slate_v1';

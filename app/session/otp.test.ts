@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { cooldownSeconds, normalizeOtpCode, otpMessageKey } from './otp';
-import { loadTestEngine } from './testing/engine';
-import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, resetBrowserState } from './testing/fakes';
+import { loadTestEngine } from '../platform/testing/engine';
+import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, resetBrowserState } from '../shared/testing/fakes';
 
 describe('resend cool-down', () => {
   const now = Date.UTC(2026, 0, 1, 0, 0, 0);

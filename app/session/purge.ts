@@ -6,7 +6,7 @@ import { clearIncidents } from '../api/incidentSink';
 import { runCleaners } from './accountDataCleaners';
 import { clearAnonymousDrafts, draftOwnerOf, removeDraftsWhere } from './drafts';
 import { isDevPlaceholderToken } from './jwt';
-import { local, session } from './storage';
+import { local, session } from '../shared/storage';
 import { getSavedAccounts } from './tokenStore';
 
 export const FEED_FILTER_SESSION_KEYS = ['zelvo_driver_feed_filters_v1', 'zelvo_academy_filters_v1'] as const;

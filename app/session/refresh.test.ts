@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, removeLocks, resetBrowserState } from './testing/fakes';
+import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, removeLocks, resetBrowserState } from '../shared/testing/fakes';
 
 function signIn(accessToken: string, refreshToken = 'r1', id = 'u1') {
   localStorage.setItem('zelvo_jwt_token', accessToken);

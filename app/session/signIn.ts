@@ -8,7 +8,7 @@ import { AuthError } from './authError';
 import { clearAnonymousDrafts } from './drafts';
 import { postLogout } from './logout';
 import { purgeActiveAccountClientState } from './purge';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import {
   accountKey,
   broadcastAuthSync,

@@ -2,7 +2,7 @@
 // tells long-running work whether the session it started under is still the current one.
 import { getStoredSessionId, setStoredSessionId } from '../api/device';
 import { getImpersonationToken, isEndedImpersonationTab, isImpersonating } from './impersonation';
-import { local } from './storage';
+import { local } from '../shared/storage';
 import type { SavedAccount, UserRecord } from './types';
 import { normalizeRole } from './types';
 

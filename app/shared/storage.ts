@@ -54,29 +54,33 @@ function keys(kind: Area): string[] {
   }
 }
 
-export const local = {
-  get: (key: string) => read('local', key),
-  set: (key: string, value: string) => write('local', key, value),
-  remove: (key: string) => remove('local', key),
-  keys: () => keys('local'),
-  getJson<T>(key: string, fallback: T): T {
-    const raw = read('local', key);
-    if (raw === null) return fallback;
-    try {
-      return JSON.parse(raw) as T;
-    } catch {
-      return fallback;
-    }
-  },
-  setJson: (key: string, value: unknown) => write('local', key, JSON.stringify(value)),
-};
+function readJson<T>(kind: Area, key: string, fallback: T): T {
+  const raw = read(kind, key);
+  if (raw === null) return fallback;
+  try {
+    return JSON.parse(raw) as T;
+  } catch {
+    return fallback;
+  }
+}
 
-export const session = {
-  get: (key: string) => read('session', key),
-  set: (key: string, value: string) => write('session', key, value),
-  remove: (key: string) => remove('session', key),
-  keys: () => keys('session'),
-};
+function areaAccess(kind: Area) {
+  return {
+    get: (key: string) => read(kind, key),
+    /** False when the value could not be stored (no storage, quota, private mode). */
+    set: (key: string, value: string) => write(kind, key, value),
+    remove: (key: string) => remove(kind, key),
+    keys: () => keys(kind),
+    /** The parsed value, or the fallback when it is missing or not JSON. */
+    getJson: <T,>(key: string, fallback: T): T => readJson(kind, key, fallback),
+    setJson: (key: string, value: unknown) => write(kind, key, JSON.stringify(value)),
+  };
+}
+
+/** Survives restarts. */
+export const local = areaAccess('local');
+/** Lives as long as the window. */
+export const session = areaAccess('session');
 
 /** Whether local storage can be read and written at all (probe with a throw-away key). */
 export function isLocalStorageUsable(): boolean {

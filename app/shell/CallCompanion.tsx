@@ -1,9 +1,9 @@
 import { useEffect, useReducer } from 'react';
 import { Moon, Sun, Video } from 'lucide-react';
 import { pickText, useT } from '../i18n';
-import { readJson } from './storage';
+import { session } from '../shared/storage';
 import { hasRecentMeetingSession } from './splashRules';
-import { LogoTile } from './LogoTile';
+import { LogoTile } from '../ui/LogoTile';
 
 const MEET_SESSION_KEY = 'zelvo_active_meet_session_v1';
 
@@ -49,7 +49,7 @@ export function useCallPresence(): { present: boolean; peerName: string; jobTitl
     window.addEventListener('zelvo-call-state', onCall);
     return () => window.removeEventListener('zelvo-call-state', onCall);
   }, []);
-  const saved = readJson<{ peerName?: unknown; jobTitle?: unknown } | null>('session', MEET_SESSION_KEY, null);
+  const saved = session.getJson<{ peerName?: unknown; jobTitle?: unknown } | null>(MEET_SESSION_KEY, null);
   const text = (v: unknown) => (typeof v === 'string' ? v.trim() : '');
   const present = liveCall.active || hasRecentMeetingSession();
   return {

@@ -1,7 +1,7 @@
 import { Moon, Sun } from 'lucide-react';
 import { useT } from '../i18n';
 import { useShell } from './ShellContext';
-import { LogoTile } from './LogoTile';
+import { LogoTile } from '../ui/LogoTile';
 
 export function Header({ onHome }: { onHome: () => void }) {
   const { t } = useT();

@@ -1,6 +1,6 @@
 import { useEffect, type MutableRefObject } from 'react';
 import { useShell } from './ShellContext';
-import { UpdateOverlays, updateManager } from '../platform/updater';
+import { UpdateOverlays, updateManager } from '../updater';
 import { isDesktopHost } from '../platform/bridge';
 import { Header } from './Header';
 import { TabBar } from './TabBar';
@@ -9,7 +9,7 @@ import { ComingSoonOverlay } from './ComingSoonOverlay';
 import { ApplicationsOverlays } from '../jobs/detail/ApplicationsOverlays';
 import { useBackLayer } from './backLayer';
 import { useMapKeepAlive } from './mapKeepAlive';
-import { isFlagOn } from './remoteContent';
+import { isFlagOn } from '../api/remoteContent';
 import {
   DriverFeedScreen, DrivingAcademyScreen, JobDetailScreen, MaintenanceScreen, MapScreen, ProfileScreen, ServiceScreen, StudioScreen,
 } from './screens';

@@ -1,8 +1,8 @@
 import { createContext, useContext } from 'react';
 import type { Tab, UserRole } from './roles';
-import type { ShellProfile } from './guestProfile';
+import type { ShellProfile } from '../shared/guestProfile';
 import type { StudyTab } from './deepLinks';
-import type { RemoteContent } from './remoteContent';
+import type { RemoteContent } from '../api/remoteContent';
 
 /** Navigation operations and shared state offered to every screen. */
 export interface ShellApi {

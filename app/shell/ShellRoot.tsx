@@ -2,17 +2,17 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { isLanguageCode, LANG_STORAGE_KEY, useT } from '../i18n';
 import { isImpersonating } from '../session/impersonation';
 import { ShellContext, type ShellApi } from './ShellContext';
-import { useShellSession } from './session';
-import { updateManager, type AppConfig } from '../platform/updater';
+import { useShellSession } from './useShellSession';
+import { updateManager, type AppConfig } from '../updater';
 import { whenBackSettled } from './backLayer';
 import type { Tab, UserRole } from './roles';
 import { resolveSubPage } from './subPages';
 import { parseStudyPath, planDeepLink, planNotificationTap, type ListingType, type StudyTab } from './deepLinks';
-import { guestProfile, type ShellProfile } from './guestProfile';
-import { isFlagOn } from './remoteContent';
+import { guestProfile, type ShellProfile } from '../shared/guestProfile';
+import { isFlagOn } from '../api/remoteContent';
 import { useRemoteContent } from './useRemoteContent';
 import { applyDarkMode, readDarkMode, storeDarkMode } from './settings';
-import { readLocal, removeLocal, writeLocal } from './storage';
+import { local } from '../shared/storage';
 import { shouldShowSplash } from './splashRules';
 import { Splash } from './Splash';
 import { TopErrorBoundary } from './TopErrorBoundary';
@@ -47,7 +47,7 @@ export interface ListingRequest {
 const VOICE_STANDBY_KEYS = ['zelvo_voice_standby_v2', 'zelvo_voice_standby'];
 
 function initialLangSelected(): boolean {
-  return isLanguageCode(readLocal(LANG_STORAGE_KEY)) || parseStudyPath(location.pathname) !== null;
+  return isLanguageCode(local.get(LANG_STORAGE_KEY)) || parseStudyPath(location.pathname) !== null;
 }
 
 function initialPrefecture(): string {
@@ -120,7 +120,7 @@ export function ShellRoot() {
 
   // A signed-in role with a stored language never needs the language screen again.
   useEffect(() => {
-    if (userRole && userRole !== 'guest' && isLanguageCode(readLocal(LANG_STORAGE_KEY))) setLangSelected(true);
+    if (userRole && userRole !== 'guest' && isLanguageCode(local.get(LANG_STORAGE_KEY))) setLangSelected(true);
   }, [userRole]);
 
   const closeOverlays = useCallback(() => {
@@ -222,7 +222,7 @@ export function ShellRoot() {
   }, []);
 
   const onEnterGuestMode = useCallback(() => {
-    if (!isLanguageCode(readLocal(LANG_STORAGE_KEY))) writeLocal(LANG_STORAGE_KEY, lang);
+    if (!isLanguageCode(local.get(LANG_STORAGE_KEY))) local.set(LANG_STORAGE_KEY, lang);
     setLangSelected(true);
     setUserRole('guest');
     setSplash(false);
@@ -252,7 +252,7 @@ export function ShellRoot() {
     closeOverlays();
     setStudio((s) => ({ ...s, open: false }));
     setProfilePage('main');
-    for (const key of VOICE_STANDBY_KEYS) removeLocal(key);
+    for (const key of VOICE_STANDBY_KEYS) local.remove(key);
     setAuthStep('role');
     session.logout({ keepSavedAccount: keepSaved });
   }, [session, closeOverlays]);
@@ -272,8 +272,8 @@ export function ShellRoot() {
     const role = roleRef.current;
     const plan = planDeepLink(url, { role, mapEnabled: mapFlagRef.current, studioOpen: studioOpenRef.current, handled: handledLinksRef.current });
 
-    if (plan.ssw === 'enable') writeLocal('zelvo_feature_ssw_toolkit', 'true');
-    else if (plan.ssw === 'disable') removeLocal('zelvo_feature_ssw_toolkit');
+    if (plan.ssw === 'enable') local.set('zelvo_feature_ssw_toolkit', 'true');
+    else if (plan.ssw === 'disable') local.remove('zelvo_feature_ssw_toolkit');
     // The referral travels with the visitor into the apply flow (7 days, bound to the linked listing).
     if (plan.referral) captureReferralContext(plan.referral, userIdRef.current);
     if (plan.onceKey) handledLinksRef.current.add(plan.onceKey);

@@ -1,6 +1,6 @@
 import { useEffect } from 'react';
 import { scheduleSplashEnd } from './splashRules';
-import { LogoTile } from './LogoTile';
+import { LogoTile } from '../ui/LogoTile';
 
 export function Splash({ onDone }: { onDone: () => void }) {
   useEffect(() => {

@@ -2,7 +2,7 @@ import { useRef, useState, type PointerEvent } from 'react';
 import { BriefcaseBusiness, GraduationCap, House, UserRound, Wrench, type LucideIcon } from 'lucide-react';
 import { pickText, useT } from '../i18n';
 import { useShell } from './ShellContext';
-import { isFlagOn } from './remoteContent';
+import { isFlagOn } from '../api/remoteContent';
 import { playTabClick } from './clickSound';
 import type { Tab } from './roles';
 

@@ -1,7 +1,7 @@
 import { Component, type ErrorInfo, type ReactNode } from 'react';
 import { AlertTriangle, RefreshCw, Wrench } from 'lucide-react';
 import { pickText } from '../i18n/pick';
-import { removeSession } from './storage';
+import { session } from '../shared/storage';
 import { reportIncident } from './chunkRecovery';
 
 // These texts must not depend on the translation tables: the crash may have come from them.
@@ -66,8 +66,8 @@ export class TopErrorBoundary extends Component<Props, State> {
     // The guardian checks and heals local storage when it is present; the shell drops its own
     // per-tab navigation memory, which is what most often replays a crash.
     window.dispatchEvent(new CustomEvent('zelvo:guardian-repair', { detail: { silent: true, freeCaches: true } }));
-    removeSession('zelvo_active_tab');
-    removeSession('zelvo_profile_subpage');
+    session.remove('zelvo_active_tab');
+    session.remove('zelvo_profile_subpage');
     this.setState((s) => ({ error: null, componentStack: '', showDetails: false, generation: s.generation + 1 }));
   };
 

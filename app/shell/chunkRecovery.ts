@@ -1,4 +1,4 @@
-import { readSession, writeSession } from './storage';
+import { session } from '../shared/storage';
 
 const CHUNK_ERROR = /Failed to fetch dynamically imported module|Importing a module script failed|ChunkLoadError|Loading chunk \S+ failed|error loading dynamically imported module/i;
 
@@ -22,10 +22,10 @@ export function reloadOnce(key: string, reload: () => void = () => window.locati
   // Both guards are consulted: a stale script usually fails its preload and its import together,
   // and that must still cost a single reload.
   for (const guard of new Set([key, GUARDIAN_CHUNK_RELOAD_KEY, PRELOAD_RELOAD_KEY])) {
-    const last = Number(readSession(guard));
+    const last = Number(session.get(guard));
     if (Number.isFinite(last) && last > 0 && now - last >= 0 && now - last < CHUNK_RELOAD_WINDOW_MS) return false;
   }
-  writeSession(key, String(now));
+  session.set(key, String(now));
   reload();
   return true;
 }

@@ -5,7 +5,7 @@ import { installPreloadErrorHandler } from './chunkRecovery';
 import { applyDarkMode, readDarkMode } from './settings';
 import { AuthProvider } from '../session';
 import { ViewAsBanner } from '../session/screens/ViewAsBanner';
-import { startUpdateTimers } from '../platform/updater';
+import { startUpdateTimers } from '../updater';
 import { loadEngine } from '../platform/engine';
 import { ShellRoot } from './ShellRoot';
 import './fonts.css';

@@ -5,13 +5,13 @@ import { lazyScreen } from './lazyScreen';
  * still being built load an honest placeholder from screens/; swapping the import is all it takes
  * to bring the real one in.
  */
-export const LanguageSelectScreen = lazyScreen('LanguageSelect', () => import('../i18n/LanguageSelect'));
+export const LanguageSelectScreen = lazyScreen('LanguageSelect', () => import('../ui/LanguageSelect'));
 export const RoleSelectScreen = lazyScreen('RoleSelect', () => import('../session/screens/RoleSelect'));
 export const DriverFeedScreen = lazyScreen('DriverFeed', () => import('./screens/JobsTab'));
 export const DrivingAcademyScreen = lazyScreen('DrivingAcademy', () => import('./screens/DrivingAcademy'));
 export const ServiceScreen = lazyScreen('ServiceComingSoon', () => import('./screens/ServiceComingSoon'));
 export const ProfileScreen = lazyScreen('Profile', () => import('./screens/Profile'));
-export const JobDetailScreen = lazyScreen('JobDetail', () => import('./screens/JobDetail'), null);
+export const JobDetailScreen = lazyScreen('JobDetail', () => import('./screens/JobDetailScreen'), null);
 export const MapScreen = lazyScreen('ZelvoMap', () => import('./screens/ZelvoMap'), null);
 export const StudioScreen = lazyScreen('ZelvoKanjiVocabStudio', () => import('./screens/KanjiVocabStudio'), null);
 export const MaintenanceScreen = lazyScreen('MaintenanceScreen', () => import('./screens/MaintenanceScreen'), null);

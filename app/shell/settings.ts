@@ -1,4 +1,4 @@
-import { readJson, readLocal, writeJson, writeLocal } from './storage';
+import { local } from '../shared/storage';
 
 export const DARK_MODE_KEY = 'zelvo_darkmode';
 export const SOUND_SETTINGS_KEY = 'zelvo_sound_settings';
@@ -12,7 +12,7 @@ export interface SoundSettings {
 }
 
 export function readDarkMode(): boolean {
-  return readLocal(DARK_MODE_KEY) === 'true';
+  return local.get(DARK_MODE_KEY) === 'true';
 }
 
 export function applyDarkMode(dark: boolean): void {
@@ -23,12 +23,12 @@ export function applyDarkMode(dark: boolean): void {
 }
 
 export function storeDarkMode(dark: boolean): void {
-  writeLocal(DARK_MODE_KEY, dark ? 'true' : 'false');
+  local.set(DARK_MODE_KEY, dark ? 'true' : 'false');
   applyDarkMode(dark);
 }
 
 export function readSoundSettings(): SoundSettings {
-  const stored = readJson<Partial<SoundSettings> | null>('local', SOUND_SETTINGS_KEY, null);
+  const stored = local.getJson<Partial<SoundSettings> | null>(SOUND_SETTINGS_KEY, null);
   return {
     sound: typeof stored?.sound === 'boolean' ? stored.sound : true,
     vibration: typeof stored?.vibration === 'boolean' ? stored.vibration : true,
@@ -36,18 +36,18 @@ export function readSoundSettings(): SoundSettings {
 }
 
 export function storeSoundSettings(settings: SoundSettings): void {
-  writeJson('local', SOUND_SETTINGS_KEY, settings);
+  local.setJson(SOUND_SETTINGS_KEY, settings);
   window.dispatchEvent(new CustomEvent('zelvo:sound-settings', { detail: settings }));
 }
 
 /** The tab bar's click: the current settings, or the older single switch when they were never saved. */
 export function isClickSoundOn(): boolean {
-  if (readLocal(SOUND_SETTINGS_KEY) != null) return readSoundSettings().sound;
-  return readLocal(OLD_SOUND_KEY) !== 'false';
+  if (local.get(SOUND_SETTINGS_KEY) != null) return readSoundSettings().sound;
+  return local.get(OLD_SOUND_KEY) !== 'false';
 }
 
 function flag(key: string): boolean {
-  const v = readLocal(key);
+  const v = local.get(key);
   return v == null || v === 'true';
 }
 export const readNotifSound = () => flag(NOTIF_SOUND_KEY);

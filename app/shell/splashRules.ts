@@ -1,4 +1,4 @@
-import { readJson, readSession, removeSession } from './storage';
+import { session } from '../shared/storage';
 import { urlSkipsSplash } from './deepLinks';
 
 export const DEV_SKIP_SPLASH_KEY = 'zelvo_dev_skip_splash';
@@ -10,7 +10,7 @@ export const SPLASH_MAX_MS = 1800;
 
 /** A meeting joined in this tab within the last six hours: the user came back to a call. */
 export function hasRecentMeetingSession(now = Date.now()): boolean {
-  const saved = readJson<{ savedAt?: unknown } | null>('session', MEET_SESSION_KEY, null);
+  const saved = session.getJson<{ savedAt?: unknown } | null>(MEET_SESSION_KEY, null);
   const at = typeof saved?.savedAt === 'number' ? saved.savedAt : Date.parse(String(saved?.savedAt ?? ''));
   return Number.isFinite(at) && now - at >= 0 && now - at < MEET_SESSION_TTL_MS;
 }
@@ -20,8 +20,8 @@ export function hasRecentMeetingSession(now = Date.now()): boolean {
  * progress, and the developer skip switch (consumed once) go straight to their screen.
  */
 export function shouldShowSplash(url: URL, callActive = false): boolean {
-  if (readSession(DEV_SKIP_SPLASH_KEY) === '1') {
-    removeSession(DEV_SKIP_SPLASH_KEY);
+  if (session.get(DEV_SKIP_SPLASH_KEY) === '1') {
+    session.remove(DEV_SKIP_SPLASH_KEY);
     return false;
   }
   if (callActive || hasRecentMeetingSession()) return false;

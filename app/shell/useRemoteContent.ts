@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { fetchRemoteContent } from './backend';
-import { readCachedContent, RemoteContentPoller, type RemoteContent } from './remoteContent';
+import { readCachedContent, RemoteContentPoller, type RemoteContent } from '../api/remoteContent';
 
 const POLL_MS = 60_000;
 const VISIBLE_AGAIN_MS = 30_000;

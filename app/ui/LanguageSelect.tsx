@@ -1,9 +1,9 @@
 import { useEffect, useRef, useState } from 'react';
 import { Check, Languages } from 'lucide-react';
-import { LANGUAGES, type LanguageCode } from './languages';
-import { changeLanguage, useT } from './engine';
-import { pickText } from './pick';
-import { LogoTile } from '../shell/LogoTile';
+import { LANGUAGES, type LanguageCode } from '../i18n/languages';
+import { changeLanguage, useT } from '../i18n/engine';
+import { pickText } from '../i18n/pick';
+import { LogoTile } from './LogoTile';
 
 const TAGLINES = {
   ja: 'ゼルボ — 日本でのキャリアと暮らしの道しるべ',

@@ -1,5 +1,5 @@
 import { useEffect, useRef } from 'react';
-import { useT } from '../../i18n';
+import { useT } from '../i18n';
 import { progressNumber } from './formatPercent';
 import type { AppConfig } from './appConfig';
 import { desktopPlatformKey, platformEntry } from './appConfig';

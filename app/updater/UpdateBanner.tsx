@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
-import { useT } from '../../i18n';
+import { useT } from '../i18n';
 import { progressNumber } from './formatPercent';
-import { readLocal, readSession, writeLocal, writeSession } from '../../shell/storage';
+import { local, session } from '../shared/storage';
 import { APP_VERSION, DISMISSED_SOFT_UPDATE_KEY, NOTICE_HIDE_MS } from './constants';
 import type { UpdateManager } from './manager';
 import type { UpdateState } from './state';
@@ -27,12 +27,12 @@ function announcementKey(s: UpdateState): string {
 }
 
 function wasDismissed(version: string): boolean {
-  return readLocal(DISMISSED_SOFT_UPDATE_KEY) === version || readSession(DISMISSED_SOFT_UPDATE_KEY) === version;
+  return local.get(DISMISSED_SOFT_UPDATE_KEY) === version || session.get(DISMISSED_SOFT_UPDATE_KEY) === version;
 }
 
 function recordDismissed(version: string): void {
-  writeLocal(DISMISSED_SOFT_UPDATE_KEY, version);
-  writeSession(DISMISSED_SOFT_UPDATE_KEY, version);
+  local.set(DISMISSED_SOFT_UPDATE_KEY, version);
+  session.set(DISMISSED_SOFT_UPDATE_KEY, version);
 }
 
 /** The soft-update banner: announces an update, its download and its readiness, then gets out of the way. */

@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { changeLanguage, initI18n } from '../../i18n';
+import { changeLanguage, initI18n } from '../i18n';
 import type { AppConfig } from './appConfig';
 import { resetActivity } from './idle';
 import { createUpdateManager } from './manager';

@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
-import { useT } from '../../i18n';
-import { readLocal, writeLocal } from '../../shell/storage';
+import { useT } from '../i18n';
+import { local } from '../shared/storage';
 import type { AppConfig } from './appConfig';
 import { APP_VERSION, NOTICE_HIDE_MS, SEEN_RELEASE_NOTES_KEY } from './constants';
 
@@ -9,9 +9,9 @@ import { APP_VERSION, NOTICE_HIDE_MS, SEEN_RELEASE_NOTES_KEY } from './constants
  * silently: a fresh installation has nothing to announce.
  */
 export function takeVersionChange(): boolean {
-  const seen = readLocal(SEEN_RELEASE_NOTES_KEY);
+  const seen = local.get(SEEN_RELEASE_NOTES_KEY);
   if (seen === APP_VERSION) return false;
-  writeLocal(SEEN_RELEASE_NOTES_KEY, APP_VERSION);
+  local.set(SEEN_RELEASE_NOTES_KEY, APP_VERSION);
   return seen !== null;
 }
 

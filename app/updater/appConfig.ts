@@ -1,4 +1,4 @@
-import { API_BASE } from '../../api/config';
+import { API_BASE } from '../api/config';
 
 export interface PlatformRelease {
   latest?: string;

@@ -1,4 +1,4 @@
-import { languageInfo, type LanguageCode } from '../../i18n';
+import { languageInfo, type LanguageCode } from '../i18n';
 
 /** The progress number in the language's own digits (Nepali texts write Devanagari digits). */
 export function progressNumber(progress: number, lang: LanguageCode): string {

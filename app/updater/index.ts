@@ -1,5 +1,5 @@
-import { Channel, invoke, isDesktopHost } from '../bridge';
-import { detectRuntimePlatform } from '../../api/runtime';
+import { Channel, invoke, isDesktopHost } from '../platform/bridge';
+import { detectRuntimePlatform } from '../api/runtime';
 import { fetchAppConfig } from './appConfig';
 import { BUILD_ID } from './constants';
 import { createUpdateManager, type ShellKind, type UpdaterEnvironment } from './manager';

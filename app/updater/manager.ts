@@ -1,4 +1,4 @@
-import { readSession, writeSession } from '../../shell/storage';
+import { session } from '../shared/storage';
 import { desktopPlatformKey, platformEntry, type AppConfig } from './appConfig';
 import {
   APP_VERSION,
@@ -135,8 +135,8 @@ export function createUpdateManager(env: UpdaterEnvironment) {
   }
 
   async function applyWebBuild(buildId: string, reloadFn?: ReloadFn): Promise<void> {
-    if (buildId && readSession(APPLIED_BUILD_KEY) === buildId) return;
-    if (buildId) writeSession(APPLIED_BUILD_KEY, buildId);
+    if (buildId && session.get(APPLIED_BUILD_KEY) === buildId) return;
+    if (buildId) session.set(APPLIED_BUILD_KEY, buildId);
     for (const reg of await registrations()) {
       try {
         reg.waiting?.postMessage({ type: 'SKIP_WAITING' });
@@ -235,7 +235,7 @@ export function createUpdateManager(env: UpdaterEnvironment) {
       if (res.ok) {
         const body = (await res.json()) as { buildId?: unknown };
         const buildId = typeof body?.buildId === 'string' ? body.buildId.trim() : '';
-        if (buildId && buildId !== currentBuildId && buildId !== readSession(APPLIED_BUILD_KEY)) {
+        if (buildId && buildId !== currentBuildId && buildId !== session.get(APPLIED_BUILD_KEY)) {
           set({ status: 'ready', source: 'pwa', buildId, lastCheckedAt: Date.now(), errorMessage: '' });
           if (applyNow) void applyWebBuild(buildId, reloadFn);
           return { hasUpdate: true, source: 'pwa', buildId };

@@ -1,4 +1,4 @@
-import { readLocal, writeLocal } from '../../shell/storage';
+import { local } from '../shared/storage';
 import { PREFS_KEY } from './constants';
 
 export interface UpdatePrefs {
@@ -11,7 +11,7 @@ export interface UpdatePrefs {
 export function loadPrefs(): UpdatePrefs {
   let stored: Record<string, unknown> = {};
   try {
-    const raw = readLocal(PREFS_KEY);
+    const raw = local.get(PREFS_KEY);
     const parsed: unknown = raw ? JSON.parse(raw) : {};
     if (parsed && typeof parsed === 'object') stored = parsed as Record<string, unknown>;
   } catch {
@@ -30,6 +30,6 @@ export function savePrefs(partial: Partial<UpdatePrefs>): UpdatePrefs {
   for (const key of ['autoCheck', 'autoDownload', 'autoApplyWhenIdle'] as const) {
     if (typeof partial[key] === 'boolean') next[key] = partial[key] as boolean;
   }
-  writeLocal(PREFS_KEY, JSON.stringify(next));
+  local.set(PREFS_KEY, JSON.stringify(next));
   return next;
 }

@@ -5,10 +5,10 @@ import { useAuth } from '../../session/AuthProvider';
 import { isDevPreviewSession } from '../../session/account';
 import { isImpersonating } from '../../session/impersonation';
 import { ShellContext } from '../../shell/ShellContext';
-import { isFlagOn } from '../../shell/remoteContent';
+import { isFlagOn } from '../../api/remoteContent';
 import { fetchJob, fetchSchool } from '../api';
 import { ApplicationsController } from './controller';
-import type { ApplicationsNavigation, ApplicationsState, Viewer } from './core';
+import type { ApplicationsNavigation, ApplicationsState, Viewer } from './applicationsStore';
 import { hasAppliedTo } from './records';
 import type { RawRecord } from './types';
 

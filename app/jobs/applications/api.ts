@@ -7,7 +7,7 @@ import { apiRequest } from '../../api/request';
 import { readJsonBody } from '../../api/timedFetch';
 import { t } from '../../i18n';
 import { isDevPreviewSession } from '../../session/account';
-import { mapServerApplication } from './mapServer';
+import { mapServerApplication } from './serverRecords';
 import type { Application, ListingKind, RawRecord } from './types';
 
 export const APPLY_FAILED_TEXT = 'Arizani topshirishda xatolik yuz berdi';

@@ -101,7 +101,7 @@ export const EMPTY_STATE: ApplicationsState = {
 export const listKey = (kind: ListingKind) => (kind === 'school' ? 'schoolApplications' : 'jobApplications');
 export const kindOf = (app: Application): ListingKind => (app.isSchool ? 'school' : 'job');
 
-export class ApplicationsCore {
+export class ApplicationsStore {
   protected state: ApplicationsState = EMPTY_STATE;
   private listeners = new Set<() => void>();
   private generation = 0;

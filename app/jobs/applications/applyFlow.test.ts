@@ -1,7 +1,7 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { initI18n } from '../../i18n';
-import { flush, installFakeBackend, json } from '../../session/testing/fakes';
-import { loadTestEngine } from '../testEngine';
+import { flush, installFakeBackend, json } from '../../shared/testing/fakes';
+import { loadTestEngine } from '../../platform/testing/engine';
 import { hasAppliedTo } from './records';
 import { COMPLETE_DRIVER, makeController, serverApplication, signInStorage } from './testing/harness';
 

@@ -4,7 +4,7 @@ import { canApplyFromResidence } from '../status';
 import { notifyCompany } from './api';
 import { applicationBody } from './applicantData';
 import { chooseReferral, confirmMissingLicences, newLocalApplication, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
-import type { ApplicationsCore } from './core';
+import type { ApplicationsStore } from './applicationsStore';
 import { idText, isDeviceOnlyListingId } from './ids';
 import { missingLicences } from './licenceCoverage';
 import { hasAppliedTo, listingRewardInfo } from './records';
@@ -35,7 +35,7 @@ export function branchFor(job: RawRecord, opts: ApplyJobOptions): { branchId: st
   return { branchId: text(only.id) || text(only.name) || '0', branchName: text(only.name) || null };
 }
 
-export async function applyToJob(core: ApplicationsCore, job: RawRecord | null | undefined, opts: ApplyJobOptions, hooks: SendHooks, inFlight: Set<string>): Promise<void> {
+export async function applyToJob(core: ApplicationsStore, job: RawRecord | null | undefined, opts: ApplyJobOptions, hooks: SendHooks, inFlight: Set<string>): Promise<void> {
   const viewer = core.env.viewer();
   if (!job || viewer.role === 'company' || viewer.role === 'agency') return;
   const jobId = idText(job.id);

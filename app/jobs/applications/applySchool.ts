@@ -3,7 +3,7 @@
 // instead of applying straight away.
 import { applicationBody } from './applicantData';
 import { chooseReferral, newLocalApplication, openQuickApplyIfNeeded, rememberAndSignIn, sendApplication, showLocalRecord, type SendHooks } from './applyShared';
-import type { ApplicationsCore } from './core';
+import type { ApplicationsStore } from './applicationsStore';
 import { idText, isDeviceOnlyListingId } from './ids';
 import { hasAppliedTo, listingRewardInfo } from './records';
 import type { Application, RawRecord } from './types';
@@ -33,7 +33,7 @@ function courseTitle(school: RawRecord, options: RawRecord): string {
 }
 
 export async function applyToSchool(
-  core: ApplicationsCore,
+  core: ApplicationsStore,
   school: RawRecord | null | undefined,
   options: RawRecord,
   flags: ApplySchoolFlags,

@@ -3,14 +3,14 @@
 import { reportApiIncident } from '../../api/incidents';
 import { ENDPOINTS } from '../../api/config';
 import { t } from '../../i18n';
-import { session } from '../../session/storage';
+import { session } from '../../shared/storage';
 import { residesAbroad } from '../status';
 import { postApplication } from './api';
 import type { ApplicationPostBody } from './api';
-import type { ApplicationsCore, LicenseChoice } from './core';
+import type { ApplicationsStore, LicenseChoice } from './applicationsStore';
 import { classifyApplyFailure, missingItemsOf } from './failure';
 import { LOCAL_ID_PREFIX } from './ids';
-import { localeDateText, mergeServerRecord } from './mapServer';
+import { localeDateText, mergeServerRecord } from './serverRecords';
 import { savePendingApply, type PendingApplyType } from './pendingApply';
 import { applicantSnapshot, hasLicenseInfo, profileCompleteness } from './profile';
 import { listingRewardInfo, type ListingRewardInfo } from './records';
@@ -23,7 +23,7 @@ export const APPLY_REFUSED_TEXT = 'Ariza yuborishda xatolik yuz berdi';
 export const APPLY_TOAST_MS = 5000;
 
 /** Opens the referral-code prompt; an earlier open prompt is answered with cancellation first. */
-export function askReferralCode(core: ApplicationsCore, listing: RawRecord): Promise<string | null> {
+export function askReferralCode(core: ApplicationsStore, listing: RawRecord): Promise<string | null> {
   core.getState().referralPrompt?.resolve(null);
   return new Promise((resolve) => {
     const prompt = {
@@ -38,7 +38,7 @@ export function askReferralCode(core: ApplicationsCore, listing: RawRecord): Pro
 }
 
 /** Asks whether to apply although the profile lacks some of the job's licences; false stops the apply. */
-export function confirmMissingLicences(core: ApplicationsCore, listing: RawRecord, missing: string[]): Promise<boolean> {
+export function confirmMissingLicences(core: ApplicationsStore, listing: RawRecord, missing: string[]): Promise<boolean> {
   core.getState().licencePrompt?.resolve(false);
   return new Promise((resolve) => {
     const prompt = {
@@ -63,7 +63,7 @@ export interface ReferralChoice {
  * else the stored link context, else the referrer id of the last opened link.
  */
 export async function chooseReferral(
-  core: ApplicationsCore,
+  core: ApplicationsStore,
   listing: RawRecord,
   given?: string | null,
 ): Promise<ReferralChoice | null> {
@@ -84,7 +84,7 @@ export async function chooseReferral(
   return lastRef && lastRef !== applicant ? { referrerId: lastRef, token: null } : { referrerId: null, token: null };
 }
 
-export function rememberAndSignIn(core: ApplicationsCore, type: PendingApplyType, item: RawRecord, opts: Record<string, unknown>): void {
+export function rememberAndSignIn(core: ApplicationsStore, type: PendingApplyType, item: RawRecord, opts: Record<string, unknown>): void {
   const pending = savePendingApply({ type, item, opts }, core.env.now());
   core.setState({ pending });
   core.env.navigation().requireSignIn();
@@ -97,7 +97,7 @@ function withoutOverride(opts: Record<string, unknown>): Record<string, unknown>
 
 /** Profile (and for jobs, licence) requirements; when unmet, remembers the intent and opens the sheet. */
 export function openQuickApplyIfNeeded(
-  core: ApplicationsCore,
+  core: ApplicationsStore,
   kind: ListingKind,
   target: RawRecord,
   profile: RawRecord,
@@ -113,7 +113,7 @@ export function openQuickApplyIfNeeded(
 }
 
 /** "local_" + the time in ms; a later millisecond when two applications start in the same one. */
-export function newLocalId(core: ApplicationsCore): string {
+export function newLocalId(core: ApplicationsStore): string {
   const taken = new Set([...core.list('job'), ...core.list('school')].map((a) => a.id));
   let ms = core.env.now();
   while (taken.has(`${LOCAL_ID_PREFIX}${ms}`)) ms += 1;
@@ -133,7 +133,7 @@ export interface LocalApplicationParts {
 }
 
 /** What every new optimistic application starts with; each kind adds its own target and name fields. */
-export function newLocalApplication(core: ApplicationsCore, parts: LocalApplicationParts): Application {
+export function newLocalApplication(core: ApplicationsStore, parts: LocalApplicationParts): Application {
   const now = new Date(core.env.now()).toISOString();
   return {
     id: newLocalId(core),
@@ -159,7 +159,7 @@ export function newLocalApplication(core: ApplicationsCore, parts: LocalApplicat
 }
 
 /** Puts the new record first (dropping a retry-pending copy for the same listing) and mirrors it. */
-export function showLocalRecord(core: ApplicationsCore, kind: ListingKind, record: Application, targetId: string): void {
+export function showLocalRecord(core: ApplicationsStore, kind: ListingKind, record: Application, targetId: string): void {
   const sameTarget = (a: Application) => (kind === 'school' ? a.schoolId === targetId : a.jobId === targetId);
   core.setList(kind, (list) => [record, ...list.filter((a) => !(sameTarget(a) && a.pendingSync))]);
   upsertLocalApp(core.env.viewer().userId, kind, record);
@@ -177,7 +177,7 @@ export interface SendHooks {
 
 /** POSTs the application and settles the local record; returns the server record on success. */
 export async function sendApplication(
-  core: ApplicationsCore,
+  core: ApplicationsStore,
   kind: ListingKind,
   local: Application,
   body: ApplicationPostBody,

@@ -2,7 +2,7 @@
 // changes, syncs and persistence the provider triggers.
 import { applyToJob as applyJobFlow, type ApplyJobOptions } from './applyJob';
 import { applyToSchool as applySchoolFlow, type ApplySchoolFlags } from './applySchool';
-import { ApplicationsCore, type ApplicationsEnv } from './core';
+import { ApplicationsStore, type ApplicationsEnv } from './applicationsStore';
 import { IntentResumer, type QuickApplyResult, type QuickApplyValues } from './pendingIntent';
 import { loadPendingApply } from './pendingApply';
 import { share as shareFlow, toggleSave as toggleSaveFlow, type SaveKind } from './saveShare';
@@ -14,7 +14,7 @@ import type { Application, ApplicationStatus, ListingKind, RawRecord } from './t
 export const PERSIST_DELAY_MS = 350;
 export const VISIBLE_RESYNC_AFTER_MS = 30_000;
 
-export class ApplicationsController extends ApplicationsCore {
+export class ApplicationsController extends ApplicationsStore {
   private readonly inFlight = new Set<string>();
   readonly sync: SyncRunner;
   private readonly intents: IntentResumer;

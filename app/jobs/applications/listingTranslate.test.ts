@@ -1,6 +1,6 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installFakeBackend, json } from '../../session/testing/fakes';
-import { loadTestEngine } from '../testEngine';
+import { installFakeBackend, json } from '../../shared/testing/fakes';
+import { loadTestEngine } from '../../platform/testing/engine';
 import { clearTranslationMemory, translateListing } from './listingTranslateService';
 
 const JOB = { id: 'job_1', title: '大型トラック運転手', salary: '月給25〜30万円 大型トラック', description: '寮完備。未経験歓迎', location: '東京都江東区' };

@@ -8,7 +8,7 @@ import { ENDPOINTS } from '../../api/config';
 import { authHeaders } from '../../api/request';
 import { fetchWithTimeout } from '../../api/timedFetch';
 import { callEngine, engineReady } from '../../platform/engine';
-import { session } from '../../session/storage';
+import { session } from '../../shared/storage';
 import { isRecordObject, type ListingKind, type RawRecord } from './types';
 
 export const TRANSLATE_TIMEOUT_MS = 4500;
@@ -67,7 +67,7 @@ export function originalTexts(listing: RawRecord): ListingTexts {
 export function fallbackTexts(original: ListingTexts, lang: string): ListingTexts & { complete: boolean } {
   if (!engineReady()) return { ...original, complete: false };
   try {
-    const out = callEngine<RawRecord>('translateListingWithCoverage', original, lang);
+    const out = callEngine('translateListingWithCoverage', original, lang);
     const translated = isRecordObject(out.translated) ? out.translated : {};
     return { ...readTexts(translated, original), complete: out.complete === true };
   } catch (err) {

@@ -2,7 +2,7 @@
 // a copy in this tab's session storage (2 h) and a backup in local storage (30 min) for a web view that
 // was restarted in between. Never kept in an administrator's view-as session.
 import { isImpersonating } from '../../session/impersonation';
-import { local, session } from '../../session/storage';
+import { local, session } from '../../shared/storage';
 import { idText } from './ids';
 import { isRecordObject, type RawRecord } from './types';
 

@@ -1,7 +1,7 @@
 // Carrying a remembered intent (apply, save, share) through sign-in and profile completion, and the
 // quick-apply sheet that completes the profile on the way.
 import { canApplyFromResidence, residesAbroad } from '../status';
-import type { ApplicationsCore, LicenseChoice } from './core';
+import type { ApplicationsStore, LicenseChoice } from './applicationsStore';
 import { isDeviceOnlyListingId } from './ids';
 import { clearPendingApply, isSlimSnapshot, type PendingApply } from './pendingApply';
 import { hasLicenseInfo, isValidBirthDate, profileCompleteness } from './profile';
@@ -51,7 +51,7 @@ export class IntentResumer {
   private promptedFor: number | null = null;
   private busy = false;
 
-  constructor(private readonly core: ApplicationsCore, private readonly dispatch: IntentDispatch) {}
+  constructor(private readonly core: ApplicationsStore, private readonly dispatch: IntentDispatch) {}
 
   private drop(): void {
     clearPendingApply();

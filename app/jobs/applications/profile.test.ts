@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { loadTestEngine } from '../testEngine';
+import { loadTestEngine } from '../../platform/testing/engine';
 import { applicantSnapshot, isValidBirthDate, profileCompleteness } from './profile';
 
 beforeAll(loadTestEngine);

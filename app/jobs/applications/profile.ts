@@ -1,6 +1,6 @@
 // What an application carries about the applicant, and what the quick-apply sheet asks for before an
 // application can be sent.
-import { GUEST_NAME } from '../../shell/guestProfile';
+import { GUEST_NAME } from '../../shared/guestProfile';
 import { isAcceptableBirthDate, parseCalendarDate, parseEraDate, todayInTokyo, type CalendarDate } from '../../i18n/dates';
 import { PROFILE_FIELDS } from '../../session/profileFields';
 import type { RawRecord } from './types';

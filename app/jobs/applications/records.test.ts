@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { mapServerApplication, mergeServerApplications } from './mapServer';
+import { mapServerApplication, mergeServerApplications } from './serverRecords';
 import { hasAppliedTo, isInterviewStage, listingRewardInfo, referralRewardState } from './records';
 import { readLocalApps, removeLocalApp, sanitizeStoredList, stripApplication, upsertLocalApp } from './storage';
 import type { Application } from './types';

@@ -2,8 +2,8 @@
 // code a driver types or pastes (a share link, a "SHK-" token or a plain referrer id).
 import { API_BASE, PUBLIC_WEB_ORIGIN } from '../../api/config';
 import { isImpersonating } from '../../session/impersonation';
-import { local, session } from '../../session/storage';
-import { referralTokenFor } from './mapServer';
+import { local, session } from '../../shared/storage';
+import { referralTokenFor } from './serverRecords';
 import { listingRewardInfo } from './records';
 import { isRecordObject, type ListingKind, type RawRecord } from './types';
 

@@ -1,6 +1,6 @@
 // Saving a listing to the driver's profile and sharing it with the sharer's referral.
 import { rememberAndSignIn } from './applyShared';
-import type { ApplicationsCore } from './core';
+import type { ApplicationsStore } from './applicationsStore';
 import { idText } from './ids';
 import { buildShareLink, shareLink, shareToastText, SHARE_TOAST_MS } from './share';
 import { isRecordObject, type RawRecord } from './types';
@@ -24,7 +24,7 @@ export function isSaved(profile: RawRecord, listingId: unknown, kind: SaveKind):
   return list.some((item) => isRecordObject(item) && idText(item.id) === id);
 }
 
-export async function toggleSave(core: ApplicationsCore, listing: RawRecord | null | undefined, kind: SaveKind): Promise<void> {
+export async function toggleSave(core: ApplicationsStore, listing: RawRecord | null | undefined, kind: SaveKind): Promise<void> {
   const viewer = core.env.viewer();
   const id = idText(listing?.id);
   if (!listing || !id || viewer.role === 'company' || viewer.role === 'agency') return;
@@ -46,7 +46,7 @@ export async function toggleSave(core: ApplicationsCore, listing: RawRecord | nu
 }
 
 /** `resuming`: after sign-in the share sheet cannot open without a fresh tap, so the link is copied. */
-export async function share(core: ApplicationsCore, listing: RawRecord | null | undefined, resuming = false): Promise<void> {
+export async function share(core: ApplicationsStore, listing: RawRecord | null | undefined, resuming = false): Promise<void> {
   const viewer = core.env.viewer();
   if (!listing || !viewer.referralEnabled) return;
   if (!viewer.userId && !viewer.isPreview) {

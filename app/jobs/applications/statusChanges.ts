@@ -3,7 +3,7 @@
 import { ENDPOINTS } from '../../api/config';
 import { reportApiIncident } from '../../api/incidents';
 import { notifyCompany, patchApplication } from './api';
-import { type ApplicationsCore } from './core';
+import { type ApplicationsStore } from './applicationsStore';
 import { isDeviceOnlyListingId } from './ids';
 import { upsertLocalApp } from './storage';
 import { PHONE_VISIBLE_STATUSES, type Application, type ApplicationStatus, type InterviewSchedule, type ListingKind } from './types';
@@ -27,7 +27,7 @@ function kindHint(opts: StatusChangeOptions): ListingKind | undefined {
 }
 
 /** Sets a record in memory and mirrors it to the local-apps key (which keeps only pending records). */
-function put(core: ApplicationsCore, kind: ListingKind, next: Application): void {
+function put(core: ApplicationsStore, kind: ListingKind, next: Application): void {
   core.setList(kind, (list) => list.map((a) => (a.id === next.id ? next : a)));
   upsertLocalApp(core.env.viewer().userId, kind, next);
 }
@@ -39,7 +39,7 @@ function logFailure(url: string, error: unknown): void {
 }
 
 export async function changeApplicationStatus(
-  core: ApplicationsCore,
+  core: ApplicationsStore,
   id: string,
   status: ApplicationStatus,
   opts: StatusChangeOptions = {},
@@ -94,7 +94,7 @@ export async function changeApplicationStatus(
   return answer ?? true;
 }
 
-export async function withdrawApplication(core: ApplicationsCore, app: Application | null | undefined): Promise<boolean> {
+export async function withdrawApplication(core: ApplicationsStore, app: Application | null | undefined): Promise<boolean> {
   if (!app) return false;
   const found = core.findById(app.id, app.isSchool ? 'school' : 'job');
   if (!found) return false;
@@ -115,7 +115,7 @@ export async function withdrawApplication(core: ApplicationsCore, app: Applicati
   }
 }
 
-export async function markReferralPaid(core: ApplicationsCore, id: string, kind: ListingKind = 'job'): Promise<boolean> {
+export async function markReferralPaid(core: ApplicationsStore, id: string, kind: ListingKind = 'job'): Promise<boolean> {
   const found = core.findById(id, kind) ?? core.findById(id, kind === 'job' ? 'school' : 'job');
   if (!found) return false;
   const { app: before, kind: listKind } = found;

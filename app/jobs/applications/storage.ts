@@ -1,10 +1,10 @@
 // Device copies of applications: the per-user store entries with the full lists (stripped of personal
 // data), and the small "local apps" lists of records that exist only on this device until the server
 // has them. Every access is guarded; unreadable lists read as empty.
-import { GUEST_NAME } from '../../shell/guestProfile';
+import { GUEST_NAME } from '../../shared/guestProfile';
 import { readUserDraft, writeUserDraft } from '../../session/drafts';
 import { isImpersonating, isEndedImpersonationTab } from '../../session/impersonation';
-import { local } from '../../session/storage';
+import { local } from '../../shared/storage';
 import { idText, isDemoApplicationTarget, isDevId, isLocalId, isValidRecordId } from './ids';
 import { isRecordObject, normalizeStatus, PHONE_VISIBLE_STATUSES, targetKey, type Application, type ListingKind } from './types';
 

@@ -2,10 +2,10 @@
 // only this device knows. Runs are numbered; a run that ends after a newer one started changes nothing.
 import { fetchApplications, postApplication } from './api';
 import { applicationBody } from './applicantData';
-import type { ApplicationsCore, InAppNotification, Viewer } from './core';
+import type { ApplicationsStore, InAppNotification, Viewer } from './applicationsStore';
 import { retryIsFinal } from './failure';
 import { isServerJobId, isServerSchoolId } from './ids';
-import { mapServerApplications, mergeServerApplications, mergeServerRecord } from './mapServer';
+import { mapServerApplications, mergeServerApplications, mergeServerRecord } from './serverRecords';
 import { isLocallyPending, readLocalApps } from './storage';
 import { targetIdOf, type Application, type ListingKind } from './types';
 
@@ -20,7 +20,7 @@ export class SyncRunner {
   private retrying = new Set<string>();
   lastRunAt = 0;
 
-  constructor(private readonly core: ApplicationsCore, private readonly applyInFlight: Set<string>) {}
+  constructor(private readonly core: ApplicationsStore, private readonly applyInFlight: Set<string>) {}
 
   async run(): Promise<void> {
     const core = this.core;

@@ -3,7 +3,7 @@
 // preparation notice, the missing-licence question and the short confirmation toast.
 import { useEffect } from 'react';
 import { useT } from '../../i18n';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { APPLY_TOAST_MS, useApplications } from '../applications';
 import { normalizeJobListing } from '../normalize';
 import { BranchPickerSheet } from './BranchPickerSheet';

@@ -1,7 +1,7 @@
 // Choosing the work site of a job hired per branch: nothing is sent until one branch is chosen.
 import { useEffect, useState } from 'react';
 import { useT } from '../../i18n';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { formatBranchAddress } from '../branchUtils';
 import type { ListingBranch } from '../types';
 

@@ -5,10 +5,10 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/react'
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { changeLanguage, initI18n } from '../../i18n';
 import { normalizeJobListing } from '../normalize';
-import { loadTestEngine } from '../testEngine';
+import { loadTestEngine } from '../../platform/testing/engine';
 import type { Application } from '../applications';
 import type { JobListing, RawRecord } from '../types';
-import { JobDetail, type JobDetailProps } from './JobDetail';
+import { JobDetailView, type JobDetailViewProps } from './JobDetailView';
 import { PHONE_NOTICE_MS } from './ActionBar';
 import { PENDING_REPORT_KEY, ReportButton } from './ReportButton';
 
@@ -37,13 +37,13 @@ function app(fields: Partial<Application>): Application {
   return { id: 'app_1', serverId: 'app_1', jobId: 'job_1', status: 'submitted', ...fields } as Application;
 }
 
-function show(overrides: Partial<JobDetailProps> = {}) {
-  const props: JobDetailProps = {
+function show(overrides: Partial<JobDetailViewProps> = {}) {
+  const props: JobDetailViewProps = {
     job: job(), applications: [], profileData: { userId: 'u-driver', residenceCountry: 'JP' }, userRole: 'driver',
     onBack: vi.fn(), onApply: vi.fn(), onShoukai: vi.fn(), onToggleSave: vi.fn(), onRequireAuthForCall: vi.fn(),
     translate: vi.fn(), ...overrides,
   };
-  render(<JobDetail {...props} />);
+  render(<JobDetailView {...props} />);
   return props;
 }
 
@@ -63,7 +63,7 @@ describe('apply button', () => {
     { name: 'a copy read before its end date passed', props: { job: job({ expiresAt: '2020-04-01T00:00:00Z' }) }, text: '受付終了', enabled: false },
     { name: 'a listing with an end date ahead', props: { job: job({ expiresAt: '2999-01-01T00:00:00Z' }) }, text: '応募する', enabled: true },
   ])('$name', ({ props, text, enabled }) => {
-    const shown = show(props as Partial<JobDetailProps>);
+    const shown = show(props as Partial<JobDetailViewProps>);
     const button = applyButton()!;
     expect(button.textContent).toBe(text);
     expect(button.disabled).toBe(!enabled);
@@ -153,7 +153,7 @@ describe('translate toggle', () => {
   it('fetches once, then flips between translation and original; a new language starts over', async () => {
     await act(() => changeLanguage('en', false));
     const translate = vi.fn(async () => ({ title: 'Heavy truck driver', salary: '¥300,000 / month', source: 'fallback', lang: 'en', complete: true }));
-    show({ translate: translate as unknown as JobDetailProps['translate'] });
+    show({ translate: translate as unknown as JobDetailViewProps['translate'] });
     const title = () => document.querySelector('.jd-title')!.textContent;
     const button = () => document.querySelector<HTMLButtonElement>('[data-action="translate"]')!;
     expect(title()).toBe('大型ドライバー');
@@ -174,7 +174,7 @@ describe('translate toggle', () => {
     await act(() => changeLanguage('en', false));
     for (const complete of [false, true]) {
       const translate = vi.fn(async () => ({ title: 'Heavy truck driver', description: '[JA] 社長は優しい人です.', source: 'api', lang: 'en', complete }));
-      show({ translate: translate as unknown as JobDetailProps['translate'] });
+      show({ translate: translate as unknown as JobDetailViewProps['translate'] });
       await act(async () => fireEvent.click(document.querySelector<HTMLButtonElement>('[data-action="translate"]')!));
       const note = document.querySelector('[data-translation="partial"]');
       expect(note?.textContent ?? null).toBe(complete ? null : 'Some sentences could not be translated and are shown in Japanese, marked [JA]. Check the original for the exact wording.');

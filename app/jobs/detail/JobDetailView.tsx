@@ -21,7 +21,7 @@ import { useListingTranslation, type Translator } from './useListingTranslation'
 import type { JobListing, ListingBranch, RawRecord } from '../types';
 import './JobDetail.css';
 
-export interface JobDetailProps {
+export interface JobDetailViewProps {
   job: JobListing;
   applications: Application[];
   profileData: RawRecord | null;
@@ -59,7 +59,7 @@ function localized(text: string, lang: string): string {
   }
 }
 
-export function JobDetail(props: JobDetailProps) {
+export function JobDetailView(props: JobDetailViewProps) {
   const { job, applications, profileData, userRole } = props;
   const { t, lang } = useT();
   const [picking, setPicking] = useState(false);

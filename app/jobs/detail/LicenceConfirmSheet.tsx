@@ -1,7 +1,7 @@
 // Said before an application is sent: the job asks for licences the driver's profile does not show. The
 // driver may still apply (profiles are often incomplete and the company decides), or stop here.
 import { useT } from '../../i18n';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { codeValueKey } from './detailRules';
 import { listingName } from './listingName';
 import type { RawRecord } from '../types';

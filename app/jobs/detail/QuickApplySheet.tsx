@@ -2,8 +2,8 @@
 // still missing (and the licence, for jobs), or the explanation that the job takes residents of Japan only.
 import { useEffect, useState } from 'react';
 import { useT } from '../../i18n';
-import { AppSheet } from '../../shell/AppSheet';
-import { GUEST_NAME } from '../../shell/guestProfile';
+import { AppSheet } from '../../ui/AppSheet';
+import { GUEST_NAME } from '../../shared/guestProfile';
 import { listingName } from './listingName';
 import type { RawRecord } from '../types';
 

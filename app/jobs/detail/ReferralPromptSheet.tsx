@@ -2,7 +2,7 @@
 // a code that does not fit this listing is explained here instead of being silently dropped.
 import { useEffect, useState } from 'react';
 import { useT } from '../../i18n';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { parseReferralCode } from '../applications';
 import type { RawRecord } from '../types';
 

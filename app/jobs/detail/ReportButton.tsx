@@ -3,7 +3,7 @@
 import { useEffect, useState } from 'react';
 import { Flag } from 'lucide-react';
 import { useT } from '../../i18n';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { blockTarget, getBlockedTargets, unblockTarget, BLOCKED_TARGETS_EVENT } from '../blockList';
 import { MAX_REPORT_NOTE as NOTE_LIMIT, REPORT_REASONS, type ReportReason } from '../applications';
 import { defaultReportApi, type ReportApi } from './reportApi';

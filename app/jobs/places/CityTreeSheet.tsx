@@ -1,6 +1,6 @@
 import { useMemo, useState } from 'react';
 import { ChevronDown, ChevronRight } from 'lucide-react';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { useT } from '../../i18n';
 import { cityTree } from './japanSearchMatch';
 import { localizeMany } from './localizeJapanLocation';

@@ -1,6 +1,6 @@
 import { useMemo, useState } from 'react';
 import { Check } from 'lucide-react';
-import { AppSheet } from '../../shell/AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { pickText, useT } from '../../i18n';
 import './LocationPickerSheet.css';
 

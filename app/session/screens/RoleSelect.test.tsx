@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { changeLanguage, initI18n } from '../../i18n';
 import { AuthProvider } from '../AuthProvider';
 import { savePendingSignup, upsertSavedAccount } from '../tokenStore';
-import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../testing/fakes';
+import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../../shared/testing/fakes';
 import RoleSelect from './RoleSelect';
 import { emptyRegistrationForm } from './registrationRules';
 import { saveSignupDraft } from './signupDraft';

@@ -1,6 +1,6 @@
 // Small pieces of the sign-in flow that several steps share.
 import { pickProfileFields } from '../profileFields';
-import { local } from '../storage';
+import { local } from '../../shared/storage';
 import type { CompanyType, UserRecord, UserRole } from '../types';
 import { normalizeRole, userCompanyType } from '../types';
 import type { AuthTextKey } from './useAuthText';

@@ -1,7 +1,7 @@
 // The rule cases themselves are golden cases of the engine (core/golden/accounts.json); these tests cover
 // what the app adds: the form reaching the engine, the texts the screens show, and the payload.
 import { beforeAll, describe, expect, it, vi } from 'vitest';
-import { engineModuleBytes, loadTestEngine } from '../testing/engine';
+import { engineModuleBytes, loadTestEngine } from '../../platform/testing/engine';
 import { isCarrierAddress, suggestEmailFix } from './emailHints';
 import { buildRegistrationPayload } from './registrationPayload';
 import { emptyRegistrationForm, firstRegistrationProblem, type RegistrationForm } from './registrationRules';

@@ -90,7 +90,7 @@ export async function firstRegistrationProblem(
   now: number = Date.now(),
 ): Promise<AuthTextKey | null> {
   await loadEngine();
-  const problem = callEngine<RegistrationProblem | null>('registrationProblem', form, role, emailVerified, now);
+  const problem = callEngine('registrationProblem', form, role, emailVerified, now);
   if (problem === null) return null;
   // A name this build does not know still stops the form rather than letting it through.
   return PROBLEM_TEXT_KEYS[problem] ?? 'registerErrorMsg';
@@ -101,20 +101,20 @@ export async function firstRegistrationProblem(
 
 /** A 13-digit corporate number whose first digit checks the other twelve (full width, spaces, dashes allowed). */
 export function isValidCorporateNumber(value: string): boolean {
-  return callEngine<boolean>('isValidCorporateNumber', String(value ?? ''));
+  return callEngine('isValidCorporateNumber', String(value ?? ''));
 }
 
 /** Paid placement permits are written like 13-ユ-123456. */
 export function isValidPlacementPermit(value: string): boolean {
-  return callEngine<boolean>('isValidPlacementPermit', String(value ?? ''));
+  return callEngine('isValidPlacementPermit', String(value ?? ''));
 }
 
 /** Registered support organisations are numbered like 19登-123456. */
 export function isValidRsoNumber(value: string): boolean {
-  return callEngine<boolean>('isValidRsoNumber', String(value ?? ''));
+  return callEngine('isValidRsoNumber', String(value ?? ''));
 }
 
 /** A permit or registration number as it is stored: compatibility forms and dash look-alikes folded, no spaces. */
 export function normalizedLicenceNumber(value: string): string {
-  return callEngine<string>('normalizePermitText', String(value ?? ''));
+  return callEngine('normalizePermitText', String(value ?? ''));
 }

@@ -1,6 +1,6 @@
 // The registration form while it is being filled, kept for this tab so a reload does not lose it. The
 // password and the e-mail verification token are never written.
-import { session } from '../storage';
+import { session } from '../../shared/storage';
 import type { RegistrationForm } from './registrationRules';
 import type { RoleChoice } from './authFlow';
 

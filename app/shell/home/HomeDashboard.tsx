@@ -5,8 +5,8 @@ import {
 } from 'lucide-react';
 import { useT } from '../../i18n';
 import { useShell } from '../ShellContext';
-import { announcementText, isFlagOn, isVoiceEnabled } from '../remoteContent';
-import { displayName } from '../guestProfile';
+import { announcementText, isFlagOn, isVoiceEnabled } from '../../api/remoteContent';
+import { displayName } from '../../shared/guestProfile';
 import { HeroCarousel, useHeroSlides } from './HeroCarousel';
 import { homeCounts } from './homeCounts';
 import { useApplications } from '../../jobs/applications';

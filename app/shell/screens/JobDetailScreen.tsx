@@ -6,7 +6,7 @@ import { ArrowLeft } from 'lucide-react';
 import { useT } from '../../i18n';
 import { fetchJob } from '../../jobs/api';
 import { useApplications } from '../../jobs/applications';
-import { JobDetail } from '../../jobs/detail/JobDetail';
+import { JobDetailView } from '../../jobs/detail/JobDetailView';
 import { useDialogFocus } from '../../jobs/detail/useDialogFocus';
 import { getJobFeed, PUBLISHED_JOBS_KEY } from '../../jobs/jobFeed';
 import { normalizeJobListing } from '../../jobs/normalize';
@@ -86,7 +86,7 @@ export default function JobDetailScreen({ job: selected, onClose }: { job: Selec
   let body;
   if (lookup.state === 'found') {
     body = (
-      <JobDetail
+      <JobDetailView
         job={lookup.job}
         applications={apps.jobApplications}
         profileData={shell.profileData}

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { useT } from '../../i18n';
-import { AppSheet } from '../AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { ComingSoonPanel } from '../ComingSoon';
 import type { StudyTab } from '../deepLinks';
 

@@ -7,7 +7,7 @@ import { useShell } from '../ShellContext';
 import { ComingSoonPanel } from '../ComingSoon';
 import { SUB_PAGE_DESCRIPTIONS, SUB_PAGE_TITLES } from '../features';
 import { resolveSubPage, SUB_PAGES } from '../subPages';
-import { displayName } from '../guestProfile';
+import { displayName } from '../../shared/guestProfile';
 import { readSoundSettings, storeSoundSettings, type SoundSettings } from '../settings';
 import { AccountDeletionSection } from '../../session/screens/AccountDeletion';
 

@@ -1,5 +1,5 @@
 import { useT } from '../../i18n';
-import { AppSheet } from '../AppSheet';
+import { AppSheet } from '../../ui/AppSheet';
 import { ComingSoonPanel } from '../ComingSoon';
 
 /** Stays mounted for a while after closing (the shell keeps it alive); shows only while open. */

@@ -1,9 +1,11 @@
 // A controller with a signed-in account, a scripted backend and recorded navigation, for the suites of
 // the apply flow and the sync.
 import { vi } from 'vitest';
-import { installFakeBroadcastChannel, installFakeLocks, makeJwt, resetBrowserState } from '../../../session/testing/fakes';
+// The session's start-up hands the request module the account's tokens, as it does in the app.
+import '../../../session/boot';
+import { installFakeBroadcastChannel, installFakeLocks, makeJwt, resetBrowserState } from '../../../shared/testing/fakes';
 import { ApplicationsController } from '../controller';
-import type { ApplicationsNavigation, Viewer } from '../core';
+import type { ApplicationsNavigation, Viewer } from '../applicationsStore';
 import type { RawRecord } from '../types';
 
 export const COMPLETE_DRIVER: RawRecord = {

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { flush, hang, installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../session/testing/fakes';
+import { flush, hang, installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../shared/testing/fakes';
 
 const API = 'http://127.0.0.1:8787';
 
@@ -13,8 +13,10 @@ function signIn(accessToken: string, refreshToken = 'r1') {
 }
 
 async function load() {
-  const request = await import('./request');
-  const store = await import('../session/tokenStore');
+  // The session's start-up hands the request module its tokens, as it does in the app.
+  await import('./boot');
+  const request = await import('../api/request');
+  const store = await import('./tokenStore');
   return { ...request, store };
 }
 
@@ -215,7 +217,7 @@ describe('impersonation', () => {
     window.history.replaceState(null, '', `/jobs?x=1#zelvo_view_as=${viewAs}`);
     const backend = installFakeBackend({ '/api/auth/me': () => json(200, { user: { id: 'u9' } }) });
     const { apiRequest } = await load();
-    const { writeUserDraft } = await import('../session/drafts');
+    const { writeUserDraft } = await import('./drafts');
 
     expect(window.location.hash).toBe('');
     expect(window.location.pathname + window.location.search).toBe('/jobs?x=1');
@@ -234,7 +236,7 @@ describe('impersonation', () => {
 
   it('drops a view-as token that is not an impersonation token', async () => {
     window.history.replaceState(null, '', `/#zelvo_view_as=${makeJwt(600)}`);
-    const { isImpersonating, isEndedImpersonationTab } = await import('../session/impersonation');
+    const { isImpersonating, isEndedImpersonationTab } = await import('./impersonation');
     await load();
     expect(isImpersonating()).toBe(false);
     expect(sessionStorage.getItem('zelvo_view_as')).toBeNull();
