@@ -201,5 +201,5 @@ export function buildAll(src) {
     trademark: 'JLPT is a trademark of the Japan Foundation and Japan Educational Exchanges and Services; this course is not affiliated with them.',
   }, null, 2) + '\n'));
 
-  return { files, allWords, kanjiRecords, strokeSets, byLevel, wg, kg, kanjiTables };
+  return { files, generatedAt, allWords, kanjiRecords, strokeSets, byLevel, wg, kg, kanjiTables };
 }
