@@ -149,7 +149,7 @@ export function mp3Samples(buf) {
   return { samples: frames * 576 - delay - padding, rate };
 }
 
-export function checkAudio(root) {
+export function checkAudio(root, built) {
   const problems = [];
   const dir = join(root, AUDIO_DIR);
   const manifestPath = join(dir, 'manifest.json');
@@ -159,6 +159,11 @@ export function checkAudio(root) {
     const entry = manifest.units[unitKey];
     if (!entry) { problems.push(`audio: no unit ${unitKey} in the manifest`); continue; }
     const index = JSON.parse(readFileSync(join(dir, `u_${unitKey}.idx.json`), 'utf8'));
+    // The tracks must speak the unit's current words, in teaching order.
+    const core = JSON.parse(built.files.get('bundle/data/kotoba/core_units.json').toString());
+    const unit = core.levels[unitKey.slice(0, 2).toUpperCase()].find((u) => u[1] === unitKey);
+    const ids = unit[2].map((r) => r[0]).join(',');
+    if (Object.keys(index.clips.en ?? {}).map((k) => k.split(':')[0]).join(',') !== ids) problems.push(`audio: ${unitKey} tracks speak other words than the unit holds; run: npm run study-data -- --audio`);
     for (const lang of STUDY_LANGS) {
       const meta = entry.meta[lang];
       const path = join(dir, meta.file);

@@ -29,7 +29,7 @@ for (const [path, buf] of built.files) {
   }
 }
 if (args.has('--audio') && !check) await buildAudio(root, built, src);
-for (const problem of checkAudio(root)) { console.error(problem); failures++; }
+for (const problem of checkAudio(root, built)) { console.error(problem); failures++; }
 if (failures) {
   console.error(`${failures} study data file(s) differ from the generator's output; run: npm run study-data`);
   process.exit(1);

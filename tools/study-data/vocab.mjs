@@ -77,7 +77,9 @@ export function readLevelLists(csvTexts, edict, kanjiFreq) {
       const [expr, read, meaning] = row;
       const counterHint = /^[～〜]/.test(expr);
       const word = cleanForm(expr);
-      const reading = cleanForm(read);
+      let reading = cleanForm(read);
+      // Some rows read a noun with its する (入学, にゅうがくする): the reading follows the written form.
+      if (reading.endsWith('する') && !word.endsWith('する')) reading = reading.slice(0, -2);
       if (!word || !reading || [...word].length > 14 || !KANA.test(reading)) continue;
       // One reading per written word: the first list (easiest level) that has the word decides it.
       const key = word;

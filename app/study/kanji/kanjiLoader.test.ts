@@ -5,7 +5,7 @@ import { fetchStudyJson } from '../studyFetch';
 
 const json = (body: unknown, type = 'application/json', status = 200) => new Response(JSON.stringify(body), { status, headers: { 'content-type': type } });
 let routes: Record<string, () => Response>;
-const fetchMock = vi.fn(async (url: string) => (routes[url] ?? (() => json({}, 'application/json', 404)))());
+const fetchMock = vi.fn(async (url: string, _init?: RequestInit) => (routes[url] ?? (() => json({}, 'application/json', 404)))());
 
 beforeEach(() => {
   resetKanjiCaches();

@@ -18,7 +18,7 @@ function answer(body: unknown, status = 200) {
 }
 
 let routes: Record<string, () => Response>;
-const fetchMock = vi.fn(async (url: string) => (routes[url] ?? (() => answer({}, 404)))());
+const fetchMock = vi.fn(async (url: string, _init?: RequestInit) => (routes[url] ?? (() => answer({}, 404)))());
 
 beforeEach(() => {
   resetVocabCaches();
