@@ -12,7 +12,11 @@
 #include "host_config.hpp"
 #include "link_interception_js.h"
 #include "platform_shell.hpp"
+#ifdef _WIN32
+#include "win32_main_thread.hpp"
+#else
 #include "glib_main_thread.hpp"
+#endif
 #include "host_extension.hpp"
 
 using namespace zelvo::host;
@@ -41,7 +45,11 @@ int main(int argc, char** argv) {
   shell->addPageScript(resources::link_interception);
   router.add(makeProcessExtension());
   shell->addSetupStep([&router, &shell, log] {
+#ifdef _WIN32
+    const auto post = zelvo::host::windows::win32MainThreadPoster();
+#else
     const auto post = zelvo::updater::glibMainThreadPoster();
+#endif
     // The installer step runs on a worker thread; the windows belong to the main loop, so the hook waits
     // there until they are released.
     auto beforeExit = [post, shell = shell.get()] {

@@ -31,3 +31,23 @@ fi
 (cd "$root" && ZELVO_BUNDLE_OUT="$build/bundle" ZELVO_WASM_DIR="$build/wasm" npx vite build --logLevel warn)
 # 3. native programs
 cmake --build "$build" -j "$jobs"
+# 4. the Windows edition, cross-built with mingw-w64 in a directory of its own: zelvo.exe, its unit tests as
+#    Windows executables and the installer zelvo-<version>-setup.exe. It takes the native build's backend
+#    origin, update server and public key; ZELVO_WINDOWS=0 skips it.
+if [[ "${ZELVO_WINDOWS:-1}" != 0 ]]; then
+  win_build="${ZELVO_WINDOWS_BUILD_DIR:-$build/windows}"
+  cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+  win_settings=(-DZELVO_RELEASE="$release_switch" -DZELVO_BACKEND_ORIGIN="$(cached ZELVO_BACKEND_ORIGIN)"
+                -DZELVO_UPDATER_SERVER="$(cached ZELVO_UPDATER_SERVER)" -DZELVO_UPDATER_PUBKEY="$(cached ZELVO_UPDATER_PUBKEY)"
+                -DZELVO_UPDATER_ALLOW_LOOPBACK_HTTP="$(cached ZELVO_UPDATER_ALLOW_LOOPBACK_HTTP)")
+  if [[ ! -f "$win_build/CMakeCache.txt" ]]; then
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    cmake -S "$root/host/windows" -B "$win_build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DZELVO_NATIVE_BUILD_DIR="$build" \
+      "${launcher[@]}" "${win_settings[@]}" >/dev/null
+  else
+    cmake -S "$root/host/windows" -B "$win_build" "${win_settings[@]}" >/dev/null
+  fi
+  cmake --build "$win_build" -j "$jobs"
+fi

@@ -95,7 +95,7 @@ start_display() {
 }
 stop_display() { kill "$xvfb_pid" 2>/dev/null; }
 
-all=(ctest wasm typecheck vitest study-data api-sqlite api-postgres e2e host)
+all=(ctest wasm typecheck vitest study-data api-sqlite api-postgres e2e host windows)
 wanted=("$@"); ((${#wanted[@]})) || wanted=("${all[@]}")
 for s in "${wanted[@]}"; do
   case "$s" in
@@ -110,6 +110,8 @@ for s in "${wanted[@]}"; do
       else record api-postgres 0 1; fi ;;
     e2e) node_suite e2e tests/e2e ;;
     host) start_display; node_suite host tests/host ;;
+    # The Windows edition under Wine; the installer's passive mode draws a progress window, so a display.
+    windows) start_display; node_suite windows tests/windows ZELVO_WINDOWS_BUILD_DIR="${ZELVO_WINDOWS_BUILD_DIR:-$build/windows}" ;;
     *) echo "unknown suite: $s"; record "$s" 0 1 ;;
   esac
 done

@@ -75,7 +75,7 @@ function spawnSyncText(program, args) {
 function resourceTypes(exe) {
   const counts = {};
   for (const line of execFileSync('wrestool', ['-l', exe], { encoding: 'utf8' }).split('\n')) {
-    const m = line.match(/--type=(?:\[)?([a-z_]+|\d+)/);
+    const m = line.match(/\[type=([a-z_]+)/) ?? line.match(/--type=(\d+)/);
     if (m) counts[m[1]] = (counts[m[1]] ?? 0) + 1;
   }
   return counts;

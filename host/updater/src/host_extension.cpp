@@ -4,7 +4,11 @@
 
 #include "bridge_protocol.hpp"
 #include "build_settings.hpp"
+#ifdef _WIN32
+#include "winhttp_client.hpp"
+#else
 #include "curl_http.hpp"
+#endif
 
 namespace zelvo::updater {
 
@@ -95,7 +99,11 @@ std::unique_ptr<zelvo::host::Extension> makeBuiltInUpdaterExtension(std::string 
     for (const auto& warning : developmentBuildWarnings())
       log(zelvo::host::LogLevel::warn, "development build: " + warning);
   UpdaterSettings settings = buildSettings(std::move(version));
+#ifdef _WIN32
+  auto http = makeWinHttpClient({settings.allowLoopbackHttp});
+#else
   auto http = makeCurlHttpClient({settings.allowLoopbackHttp});
+#endif
   auto installer = makePlatformInstaller(std::move(productName), std::move(beforeExit), logger);
   auto updater = std::make_shared<Updater>(std::move(settings), std::move(http), std::move(installer), logger);
   return makeUpdaterExtension(std::move(updater), std::move(post));

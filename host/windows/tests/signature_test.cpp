@@ -20,8 +20,15 @@ std::string readFixture(const std::string& name) {
 
 std::vector<uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
+// The key line of the public key file (the line after the comment), as minisign prints it.
+MinisignPublicKey fixtureKey() {
+  const std::string file = readFixture("key.pub");
+  const auto lineStart = file.find('\n') + 1;
+  return decodePublicKey(file.substr(lineStart, file.find_first_of("\r\n", lineStart) - lineStart));
+}
+
 TEST(GcryptSignatures, MinisignSignaturesVerify) {
-  const MinisignPublicKey key = decodePublicKey(readFixture("key.pub"));
+  const MinisignPublicKey key = fixtureKey();
   const auto data = bytes(readFixture("package.bin"));
   for (const char* file : {"prehashed.minisig", "legacy.minisig"}) {
     const MinisignSignature sig = parseSignatureFile(readFixture(file));
@@ -30,7 +37,7 @@ TEST(GcryptSignatures, MinisignSignaturesVerify) {
 }
 
 TEST(GcryptSignatures, AlteredDataOrCommentIsRefused) {
-  const MinisignPublicKey key = decodePublicKey(readFixture("key.pub"));
+  const MinisignPublicKey key = fixtureKey();
   auto data = bytes(readFixture("package.bin"));
   for (const char* file : {"prehashed.minisig", "legacy.minisig"}) {
     const MinisignSignature sig = parseSignatureFile(readFixture(file));
