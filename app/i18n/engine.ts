@@ -30,7 +30,8 @@ export function initI18n(lang: LanguageCode = startupLanguage(location.search, l
   const resources = Object.fromEntries(
     Object.entries(TEXT_TABLES).map(([code, table]) => [code, { translation: table }]),
   );
-  i18n.use(initReactI18next).init({
+  // initAsync: false makes the tables usable before init returns; its promise carries nothing more.
+  void i18n.use(initReactI18next).init({
     resources,
     lng: lang,
     fallbackLng: 'en',
@@ -63,6 +64,7 @@ export function useT(): { t: Translate; lang: LanguageCode } {
   const { i18n: bound } = useTranslation();
   const lang = normalizeLanguage(bound.language);
   // A new function per language makes memoised children re-render with the new texts.
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- the language is the reason for a new function
   const translate = useMemo<Translate>(() => (key, ...args) => t(key, ...args), [lang]);
   return { t: translate, lang };
 }

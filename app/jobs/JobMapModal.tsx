@@ -53,10 +53,11 @@ export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
     // A failed tile only fires 'tileerror' and stays hidden; the grey background shows through.
     L.tileLayer(JOB_MAP_TILE_URL, { minZoom: 5, maxZoom: 18, attribution: TILE_ATTRIBUTION }).addTo(created);
     map.current = created;
+    const placedMarkers = markers.current;
     return () => {
       created.remove();
       map.current = null;
-      markers.current.clear();
+      placedMarkers.clear();
     };
   }, []);
 
@@ -64,18 +65,19 @@ export function JobMapModal({ jobs, focusId, onClose, onOpenJob }: Props) {
     const m = map.current;
     if (!m) return;
     const layer = L.layerGroup().addTo(m);
+    const placedMarkers = markers.current;
     for (const job of placed) {
       const marker = L.marker([job.lat!, job.lng!], { icon: pinIcon(false), title: job.title, alt: job.title, keyboard: true });
       marker.on('click', () => setSelected(job.id));
       marker.addTo(layer);
-      markers.current.set(job.id, marker);
+      placedMarkers.set(job.id, marker);
     }
     const focus = placed.find((j) => j.id === focusId);
     if (focus) m.setView([focus.lat!, focus.lng!], 13);
     else if (placed.length) m.fitBounds(L.latLngBounds(placed.map((j) => [j.lat!, j.lng!] as L.LatLngTuple)), { padding: [40, 40], maxZoom: 12 });
     return () => {
       layer.remove();
-      markers.current.clear();
+      placedMarkers.clear();
     };
   }, [placed, focusId]);
 

@@ -265,7 +265,10 @@ export class JobFeed {
       const known = new Set([...this.state.jobs, ...this.state.pending].map((j) => j.id));
       const updates = new Map<string, JobListing>();
       const added: JobListing[] = [];
-      for (const job of fresh) (known.has(job.id) ? updates.set(job.id, job) : added.push(job));
+      for (const job of fresh) {
+        if (known.has(job.id)) updates.set(job.id, job);
+        else added.push(job);
+      }
 
       if (removed.size) this.dropFromPublished(removed);
 

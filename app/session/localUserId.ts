@@ -1,6 +1,5 @@
 // The id under which the device keeps a guest's or signed-out user's own data ("#Zelvo-XXXXXX").
 import { isImpersonating } from './impersonation';
-import { local } from '../shared/storage';
 import { getStoredUser } from './tokenStore';
 
 const KEY = 'zelvo_permanent_user_id';

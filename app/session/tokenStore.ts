@@ -1,6 +1,6 @@
 // The device's copy of the session: tokens, user record, saved accounts, pending signup, and the epoch that
 // tells long-running work whether the session it started under is still the current one.
-import { getStoredSessionId, setStoredSessionId } from '../api/device';
+import { setStoredSessionId } from '../api/device';
 import { getImpersonationToken, isEndedImpersonationTab, isImpersonating } from './impersonation';
 import { local } from '../shared/storage';
 import type { SavedAccount, UserRecord } from './types';

@@ -12,13 +12,19 @@ describe('useMapKeepAlive', () => {
     vi.useFakeTimers();
     const { result, rerender } = renderHook(({ open }) => useMapKeepAlive(open), { initialProps: { open: true } });
     rerender({ open: false });
-    act(() => vi.advanceTimersByTime(10_000));
+    act(() => {
+      vi.advanceTimersByTime(10_000);
+    });
     expect(result.current).toBe(true);
     rerender({ open: true });
     rerender({ open: false });
-    act(() => vi.advanceTimersByTime(14_999));
+    act(() => {
+      vi.advanceTimersByTime(14_999);
+    });
     expect(result.current).toBe(true);
-    act(() => vi.advanceTimersByTime(1));
+    act(() => {
+      vi.advanceTimersByTime(1);
+    });
     expect(result.current).toBe(false);
   });
 
@@ -27,10 +33,14 @@ describe('useMapKeepAlive', () => {
     document.body.innerHTML = '<div class="trip-recording-active"></div>';
     const { result, rerender } = renderHook(({ open }) => useMapKeepAlive(open), { initialProps: { open: true } });
     rerender({ open: false });
-    act(() => vi.advanceTimersByTime(60_000));
+    act(() => {
+      vi.advanceTimersByTime(60_000);
+    });
     expect(result.current).toBe(true);
     document.body.innerHTML = '';
-    act(() => vi.advanceTimersByTime(15_000));
+    act(() => {
+      vi.advanceTimersByTime(15_000);
+    });
     expect(result.current).toBe(false);
   });
 

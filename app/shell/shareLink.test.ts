@@ -1,11 +1,12 @@
 // A shared listing link travels: share button -> the backend's share page -> the application's own
 // link on the public web origin. The backend page copies the path and the referral query into that
 // link, so the share link must have exactly the shape the application's deep links read back.
+// The check lives in the shell, the one layer that may read both the share button and the deep links.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { API_BASE, PUBLIC_WEB_ORIGIN } from '../../api/config';
-import { initI18n } from '../../i18n';
-import { planDeepLink } from '../../shell/deepLinks';
-import { buildShareLink } from './share';
+import { API_BASE, PUBLIC_WEB_ORIGIN } from '../api/config';
+import { initI18n } from '../i18n';
+import { planDeepLink } from './deepLinks';
+import { buildShareLink } from '../jobs/applications/share';
 
 beforeAll(() => initI18n('ja'));
 

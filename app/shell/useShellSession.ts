@@ -26,6 +26,8 @@ export interface ShellSession {
 /** Used once, by the shell root. */
 export function useShellSession(): ShellSession {
   const auth = useAuth();
+  // The id depends on who is signed in, which the storage it reads does not announce.
+  // eslint-disable-next-line react-hooks/exhaustive-deps -- recomputed when the signed-in user changes
   const localUserId = useMemo(() => getLocalUserId(), [auth.user?.id]);
   // Guest mode is the shell's own choice: the session's start-up check (no tokens → no role) may land
   // after a link already made the visitor a guest, and must not send them back to the role screen.

@@ -1,5 +1,5 @@
 // A scripted surroundings for the update manager: a fake host bridge whose commands the test answers.
-import { vi } from 'vitest';
+import { vi, type Mock } from 'vitest';
 import type { AppConfig } from './appConfig';
 import type { ShellKind, UpdaterEnvironment } from './manager';
 
@@ -32,7 +32,7 @@ export interface FakeHost {
   openerAnswer: () => unknown;
   shell: ShellKind;
   config: AppConfig | null;
-  fetch: ReturnType<typeof vi.fn>;
+  fetch: Mock<(url: string) => Promise<Response>>;
   reload: ReturnType<typeof vi.fn>;
   openWindow: ReturnType<typeof vi.fn>;
 }

@@ -107,9 +107,13 @@ describe('the employer phone', () => {
     show({ job: job({ phone: '', phoneMode: 'interview_only' }), applications: [app({ status: 'submitted' })] });
     fireEvent.click(callButton()!);
     expect(screen.getByRole('status').textContent).toBe('電話番号は面接確定後に公開されます');
-    act(() => vi.advanceTimersByTime(PHONE_NOTICE_MS - 100));
+    act(() => {
+      vi.advanceTimersByTime(PHONE_NOTICE_MS - 100);
+    });
     expect(screen.queryByRole('status')).not.toBeNull();
-    act(() => vi.advanceTimersByTime(200));
+    act(() => {
+      vi.advanceTimersByTime(200);
+    });
     expect(screen.queryByRole('status')).toBeNull();
   });
 

@@ -39,7 +39,7 @@ describe('cloud push', () => {
     const push = createCloudPush(fakePage(backend).deps);
     const first = push.schedulePush(withReviews(1), { immediate: true });
     await settle();
-    push.schedulePush(withReviews(2), { immediate: true });
+    void push.schedulePush(withReviews(2), { immediate: true });
     const third = push.schedulePush(withReviews(3), { immediate: true });
     await settle();
     expect(backend.count('PUT')).toBe(1);

@@ -1,6 +1,6 @@
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { loadTestEngine } from '../../platform/testing/engine';
-import { PROGRESS_UPDATED_EVENT, guestMergedKey, pendingDeleteKey, progressKey } from './keys';
+import { guestMergedKey, pendingDeleteKey, progressKey } from './keys';
 import { createProgressStore } from './store';
 import { FakeBackend, MapStorage, fakePage, settle } from './testing/fakes';
 
