@@ -2,56 +2,13 @@
 // prefecture ids, licence/course classes, upper-case language codes, and the option texts
 // that the first listing forms saved in Uzbek. The keys are the stored values themselves,
 // so they must never be renamed; only the texts on the right may change.
+import { PREFECTURE_NAMES } from '../prefectureNames';
+
 export default {
-  // Prefectures, north to south, in Devanagari. Japanese t/d are written ट/ड, as Nepali
-  // writes them in other borrowed names (टोकियो, क्योटो, होक्काइडो).
-  Hokkaido: 'होक्काइडो',
-  Aomori: 'आओमोरी',
-  Iwate: 'इवाटे',
-  Miyagi: 'मियागी',
-  Akita: 'आकिटा',
-  Yamagata: 'यामागाटा',
-  Fukushima: 'फुकुशिमा',
-  Ibaraki: 'इबाराकी',
-  Tochigi: 'टोचिगी',
-  Gunma: 'गुन्मा',
-  Saitama: 'साइटामा',
-  Chiba: 'चिबा',
-  Tokyo: 'टोकियो',
-  Kanagawa: 'कानागावा',
-  Niigata: 'निइगाटा',
-  Toyama: 'टोयामा',
-  Ishikawa: 'इशिकावा',
-  Fukui: 'फुकुई',
-  Yamanashi: 'यामानाशी',
-  Nagano: 'नागानो',
-  Gifu: 'गिफु',
-  Shizuoka: 'शिजुओका',
-  Aichi: 'आइची',
-  Mie: 'मिए',
-  Shiga: 'शिगा',
-  Kyoto: 'क्योटो',
-  Osaka: 'ओसाका',
-  Hyogo: 'ह्योगो',
-  Nara: 'नारा',
-  Wakayama: 'वाकायामा',
-  Tottori: 'टोट्टोरी',
-  Shimane: 'शिमाने',
-  Okayama: 'ओकायामा',
-  Hiroshima: 'हिरोशिमा',
-  Yamaguchi: 'यामागुची',
-  Tokushima: 'टोकुशिमा',
-  Kagawa: 'कागावा',
-  Ehime: 'एहिमे',
-  Kochi: 'कोची',
-  Fukuoka: 'फुकुओका',
-  Saga: 'सागा',
-  Nagasaki: 'नागासाकी',
-  Kumamoto: 'कुमामोटो',
-  Oita: 'ओइटा',
-  Miyazaki: 'मियाजाकी',
-  Kagoshima: 'कागोशिमा',
-  Okinawa: 'ओकिनावा',
+  // Prefectures, north to south: the place data's names (prefectureNames.ts is generated from it), in
+  // Devanagari. Japanese t/d are written ट/ड, as Nepali writes them in other borrowed names (टोकियो,
+  // क्योटो, होक्काइडो).
+  ...PREFECTURE_NAMES.ne,
 
   // Licence and course classes as stored on listings and school courses.
   Futsu: 'साधारण (कार) लाइसेन्स',
