@@ -52,9 +52,14 @@ function run(program, args = [], { timeout = 300_000 } = {}) {
   });
 }
 
-// Waits for every program of the prefix (an installer started by another, the version it starts) to end.
-function settle() {
-  execFileSync('wineserver', ['-w'], { env });
+// Waits for a state of the prefix that another program brings about (an uninstaller copied to a temporary
+// file, an installer started by the updater): polled, never slept on.
+async function eventually(check, what, timeout = 180_000) {
+  const start = Date.now();
+  while (!check()) {
+    if (Date.now() - start > timeout) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 500));
+  }
 }
 
 function registryValue(key, name) {
@@ -82,7 +87,7 @@ function resourceTypes(exe) {
 }
 
 function versionStrings(exe) {
-  const raw = execFileSync('wrestool', ['-x', '--type=16', exe]);
+  const raw = execFileSync('wrestool', ['-x', '--raw', '--type=16', exe]);
   return raw.toString('utf16le').replace(/\0+/g, '\u0001');
 }
 
@@ -96,6 +101,8 @@ before(() => {
     execFileSync('wineserver', ['-w'], { env: { ...env, WINEPREFIX: template } });
   }
   cpSync(template, prefix, { recursive: true, verbatimSymlinks: true });
+  // One Wine server for the whole run: each program then starts in about a second instead of many.
+  execFileSync('wineserver', ['-p'], { env });
 });
 
 after(() => {
@@ -123,7 +130,7 @@ test('zelvo.exe carries the icon group and the version record', () => {
   for (const [name, value] of [['ProductName', 'Zelvo'], ['FileDescription', 'Zelvo'], ['FileVersion', version],
     ['ProductVersion', version], ['CompanyName', 'net']])
     assert.ok(strings.includes(`${name}\u0001${value}\u0001`), `${name} ${value}`);
-  const manifest = execFileSync('wrestool', ['-x', '--type=24', exe], { encoding: 'utf8' });
+  const manifest = execFileSync('wrestool', ['-x', '--raw', '--type=24', exe], { encoding: 'utf8' });
   assert.match(manifest, /Microsoft\.Windows\.Common-Controls" version="6\.0\.0\.0"/);
   assert.match(manifest, /PerMonitorV2/);
   assert.match(manifest, /<activeCodePage[^>]*>UTF-8</);
@@ -140,7 +147,6 @@ test('zelvo.exe without a WebView2 runtime takes the missing-runtime path', asyn
 test('silent install: files, shortcuts, uninstall entry; the uninstaller keeps user data unless asked', async () => {
   const r = await run(setup, ['/S']);
   assert.equal(r.code, 0, r.stderr);
-  settle();
   assert.deepEqual(readFileSync(join(installDir, 'zelvo.exe')), readFileSync(join(bin, 'zelvo.exe')));
   assert.ok(existsSync(join(installDir, 'uninstall.exe')));
   assert.ok(existsSync(join(startMenu, 'Zelvo.lnk')), 'Start-menu shortcut');
@@ -151,22 +157,18 @@ test('silent install: files, shortcuts, uninstall entry; the uninstaller keeps u
   const data = join(local, 'jp.zelvo.app.desktop', 'EBWebView');
   mkdirSync(data, { recursive: true });
   assert.equal((await run(join(installDir, 'uninstall.exe'), ['/S'])).code, 0);
-  settle();
-  assert.ok(!existsSync(join(installDir, 'zelvo.exe')));
+  await eventually(() => !existsSync(join(installDir, 'zelvo.exe')) && registryValue(uninstallKey, 'DisplayVersion') === null,
+    'the uninstaller to finish');
   assert.ok(!existsSync(join(startMenu, 'Zelvo.lnk')));
-  assert.equal(registryValue(uninstallKey, 'DisplayVersion'), null);
   assert.ok(existsSync(data), 'user data survives an uninstall');
 
   assert.equal((await run(setup, ['/S'])).code, 0);
-  settle();
   assert.equal((await run(join(installDir, 'uninstall.exe'), ['/S', '/PURGE'])).code, 0);
-  settle();
-  assert.ok(!existsSync(join(local, 'jp.zelvo.app.desktop')), 'asked to, the uninstaller removes the data');
+  await eventually(() => !existsSync(join(local, 'jp.zelvo.app.desktop')), 'asked to, the uninstaller removes the data');
 });
 
 test('the updater installs a newer signed setup from the update feed', { skip: !existsSync(join(devKey, 'zelvo-dev.key')) && 'the build uses a release signing key' }, async () => {
   assert.equal((await run(setup, ['/S'])).code, 0);
-  settle();
   assert.equal(registryValue(uninstallKey, 'DisplayVersion'), version);
 
   // A newer release: the same installer script built as 1.4.0, signed with the build's key and published.
@@ -201,8 +203,8 @@ test('the updater installs a newer signed setup from the update feed', { skip: !
     assert.match(r.stdout, /before-exit hook/);
     assert.match(r.stderr, /Executing updater .*Zelvo-1\.4\.0-installer\.exe with parameters: \/P \/R \/UPDATE \/ARGS/);
     // The installer runs on after the probe has exited; it ends, and starts the new version, on its own.
-    settle();
-    assert.equal(registryValue(uninstallKey, 'DisplayVersion'), newer);
+    await eventually(() => registryValue(uninstallKey, 'DisplayVersion') === newer, `version ${newer} to be installed`);
+    assert.deepEqual(readFileSync(join(installDir, 'zelvo.exe')), readFileSync(join(bin, 'zelvo.exe')));
   } finally {
     server.kill('SIGTERM');
   }
