@@ -6,6 +6,7 @@
 #include "listings/listing_store.hpp"
 #include "moderation/moderation_store.hpp"
 #include "store/database.hpp"
+#include "study/progress_store.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server::store {
@@ -92,6 +93,7 @@ const std::vector<Migration>& migrations() {
       {3, listings::placeIndexStatements()},
       {4, applications::schemaStatements()},
       {5, moderation::schemaStatements()},
+      {6, study::schemaStatements()},
   };
   return all;
 }
