@@ -151,9 +151,20 @@ export function buildAll(src) {
   }
   const indexBuf = json(index);
   files.set(`${KANJI}/core_index.json`, indexBuf);
+  const UI7 = ['ja', 'uz', 'en', 'ru', 'zh', 'vi', 'ne'];
+  const componentGloss = new Map();
+  for (const line of src.componentText.split('\n')) {
+    if (!line.trim() || line.startsWith('#')) continue;
+    const key = line.slice(0, line.indexOf(':'));
+    const parts = line.slice(line.indexOf(':') + 1).split('|');
+    componentGloss.set(key, Object.fromEntries(UI7.map((l, i) => [l, parts[i]])));
+  }
   for (const rec of kanjiRecords) {
     const kd2 = rec.kanjidic2;
-    const enMeaning = (kd2?.meanings.en.slice(0, 3).join('; ')) || rec.k.meanings.split(';').slice(0, 3).join('; ');
+    const plain = (list) => list.filter((m) => m && !m.startsWith('('));
+    const enMeaning = plain(kd2?.meanings.en ?? []).slice(0, 3).join('; ') || plain(rec.k.meanings.split(';')).slice(0, 3).join('; ');
+    // Japanese names a kanji by its native reading (働 → はたらく), else its Sino-Japanese one.
+    const jaName = (rec.kun.split(',')[0] ?? '').replace(/[.-]/g, '') || rec.on.split(',')[0] || rec.char;
     const comp = rec.comps[0] ?? rec.char;
     const compGloss = src.kanjidic2.get(comp)?.meanings.en[0] ?? comp;
     const exWord = rec.ex[0]?.[0] ?? rec.char;
@@ -162,9 +173,11 @@ export function buildAll(src) {
       let meaning = own?.[0] || '';
       if (!meaning && lang === 'en') meaning = enMeaning;
       if (!meaning && lang === 'pt' && kd2?.meanings.pt.length) meaning = kd2.meanings.pt.slice(0, 3).join('; ');
+      if (!meaning && lang === 'ja') meaning = jaName;
       if (!meaning) meaning = enMeaning;
       const template = MNEMONIC[lang] ?? MNEMONIC.en;
-      const mnemonic = own?.[1] || template(comp, MNEMONIC[lang] ? compGloss : compGloss, exWord, meaning, rec.strokes);
+      const glossOfComp = componentGloss.get(comp)?.[MNEMONIC[lang] ? lang : 'en'] ?? (lang === 'ja' ? comp : compGloss);
+      const mnemonic = own?.[1] || template(comp, glossOfComp, exWord, meaning, rec.strokes);
       const exMeanings = rec.ex.map(([w, r]) => (lang === 'ja' ? `${w}（${r}）` : wg[lang]?.get(w + '|' + r)?.[0] || enGlossOfWord(w, r)));
       kanjiTables[lang][rec.char] = [meaning, mnemonic, ...exMeanings];
     }

@@ -60,6 +60,8 @@ export function buildModules(built, src) {
   }
   out.set(`${OUT}/kanjiRowsN4toN1.ts`, `${HEADER}import type { CompactKanjiRow } from '../kanji/kanjiTypes';\n\n${['N4', 'N3', 'N2', 'N1'].map((l) => `export const ${l}_ROWS: CompactKanjiRow[] = [\n${compact[l].join(',\n')},\n];\n`).join('\n')}`);
 
+  out.set(`${OUT}/componentGlossTable.ts`, `${HEADER}\n/** component:ja|uz|en|ru|zh|vi|ne, one a line. */\nexport const COMPONENT_GLOSS_TABLE = ${lit(src.componentText.split('\n').filter((l) => l.trim() && !l.startsWith('#')).join('\n'))};\n`);
+
   // Built-in stroke set: the N5 kanji and the first kanji of N4, N3 and N2 (153 characters).
   const core = {};
   for (const [level, n] of [['N5', 120], ['N4', 25], ['N3', 7], ['N2', 1]]) {

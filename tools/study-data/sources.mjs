@@ -1,6 +1,6 @@
 // Every input of the generator. The open-data files travel in the repository (data/sources); the two
 // EDRDG dictionaries come from their Debian packages (kanjidic-xml, edict).
-import { readFileSync, readdirSync, existsSync } from 'node:fs';
+import { readFileSync, readdirSync, existsSync, statSync } from 'node:fs';
 import { gunzipSync } from 'node:zlib';
 import { join } from 'node:path';
 import { loadEdict } from './edict.mjs';
@@ -81,7 +81,11 @@ export function loadSources(root) {
   delete careerTexts.keywords;
   const glosses = {};
   const glossDir = join(data, 'glosses');
-  if (existsSync(glossDir)) for (const lang of readdirSync(glossDir).sort()) glosses[lang] = readDirTsv(join(glossDir, lang));
+  if (existsSync(glossDir)) {
+    for (const lang of readdirSync(glossDir).sort()) if (statSync(join(glossDir, lang)).isDirectory()) glosses[lang] = readDirTsv(join(glossDir, lang));
+  }
+  // component:ja|uz|en|ru|zh|vi|ne, one a line.
+  const componentText = readFileSync(join(glossDir, 'components.tsv'), 'utf8');
   return {
     csv,
     kanjidict: readKanjidict(readFileSync(join(src, 'kanjium', 'kanjidict.txt'), 'utf8')),
@@ -92,6 +96,7 @@ export function loadSources(root) {
     careerTexts,
     keywords,
     glosses,
+    componentText,
     examples: readDirTsv(join(data, 'examples')),
     settings: JSON.parse(readFileSync(join(data, 'study-data.json'), 'utf8')),
   };
