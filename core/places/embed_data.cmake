@@ -4,12 +4,8 @@ file(GLOB ZELVO_PLACES_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/da
 set(ZELVO_PLACES_GENERATED ${CMAKE_BINARY_DIR}/generated/places_data.cpp)
 # Tables that contradict each other (a station without romanisation, an alias of two places …) stop the
 # build before they reach the engines.
-set(ZELVO_PLACES_VALIDATE)
-set(ZELVO_PLACES_VALIDATOR)
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/data/validate.mjs)
-  set(ZELVO_PLACES_VALIDATOR ${CMAKE_CURRENT_LIST_DIR}/data/validate.mjs)
-  set(ZELVO_PLACES_VALIDATE COMMAND ${ZELVO_NODE} ${ZELVO_PLACES_VALIDATOR} ${CMAKE_CURRENT_LIST_DIR}/data)
-endif()
+set(ZELVO_PLACES_VALIDATOR ${CMAKE_CURRENT_LIST_DIR}/data/validate.mjs)
+set(ZELVO_PLACES_VALIDATE COMMAND ${ZELVO_NODE} ${ZELVO_PLACES_VALIDATOR} ${CMAKE_CURRENT_LIST_DIR}/data)
 add_custom_command(
   OUTPUT ${ZELVO_PLACES_GENERATED}
   ${ZELVO_PLACES_VALIDATE}

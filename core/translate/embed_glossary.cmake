@@ -5,12 +5,8 @@ file(GLOB ZELVO_GLOSSARY_TABLE CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/data/
 set(ZELVO_GLOSSARY_GENERATED ${CMAKE_BINARY_DIR}/generated/glossary_data.cpp ${CMAKE_BINARY_DIR}/generated/translate_rules_data.cpp)
 # A malformed table (missing cells, wrong row count, a shorter phrase before a longer one that contains
 # it, a slot missing from a translation) stops the build before it reaches the translator.
-set(ZELVO_GLOSSARY_VALIDATE)
-set(ZELVO_GLOSSARY_VALIDATOR)
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/data/validate.mjs)
-  set(ZELVO_GLOSSARY_VALIDATOR ${CMAKE_CURRENT_LIST_DIR}/data/validate.mjs)
-  set(ZELVO_GLOSSARY_VALIDATE COMMAND ${ZELVO_NODE} ${ZELVO_GLOSSARY_VALIDATOR} ${CMAKE_CURRENT_LIST_DIR}/data)
-endif()
+set(ZELVO_GLOSSARY_VALIDATOR ${CMAKE_CURRENT_LIST_DIR}/data/validate.mjs)
+set(ZELVO_GLOSSARY_VALIDATE COMMAND ${ZELVO_NODE} ${ZELVO_GLOSSARY_VALIDATOR} ${CMAKE_CURRENT_LIST_DIR}/data)
 add_custom_command(
   OUTPUT ${ZELVO_GLOSSARY_GENERATED}
   ${ZELVO_GLOSSARY_VALIDATE}
