@@ -1,5 +1,7 @@
 #include "accounts/profile_fields.hpp"
 
+#include "applications/candidate_prep.hpp"
+
 #include <unordered_set>
 
 namespace zelvo::server::accounts {
@@ -85,7 +87,8 @@ bool mergeProfileFields(nlohmann::json& profile, const nlohmann::json& changes, 
       }
       if (!acceptableImageReference(s)) continue;
     }
-    profile[key] = *it;
+    // Nested records (consents, readiness answers, histories) may carry personal numbers; they are not kept.
+    profile[key] = applications::withoutProhibitedData(*it);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "applications/application_record.hpp"
 #include "applications/application_store.hpp"
+#include "applications/candidate_prep.hpp"
 #include "applications/referrer.hpp"
 #include "api/json_routes.hpp"
 #include "api/request_helpers.hpp"
@@ -79,7 +80,8 @@ Response apply(Context& ctx, Request& req, Principal& me) {
   if (applicantData && !applicantData->isNull() && !applicantData->isObject())
     return Response::error(400, "VALIDATION_ERROR", "applicantData must be an object.");
   StoredApplication app;
-  if (applicantData && applicantData->isObject()) app.applicantData = *applicantData;
+  // Personal numbers and prohibited personal data never reach storage, whatever the client put in.
+  if (applicantData && applicantData->isObject()) app.applicantData = applications::withoutProhibitedData(*applicantData);
   if (json::write(app.applicantData).size() > kMaxApplicantDataBytes)
     return Response::error(413, "PAYLOAD_TOO_LARGE", "The applicant details are too large.");
   if (auto r = api::limit(ctx, "apply:" + me.user.id, 120, 3600)) return *r;
@@ -105,6 +107,9 @@ Response apply(Context& ctx, Request& req, Principal& me) {
       if (kind == listings::Kind::Job && !zelvo::listings::canApplyFromResidence(listing->record, residenceProfile(me.user)))
         return void(refusal = Response::error(403, "JAPAN_RESIDENTS_ONLY",
                                               "This job is only open to applicants who live in Japan."));
+      if (kind == listings::Kind::Job)
+        if (auto prep = applications::candidatePrepRefusal(me.user, listing->record, app.createdAt))
+          return void(refusal = std::move(*prep));
       if (applications::findLiveApplication(c, me.user.id, type, app.targetId))
         return void(refusal = Response::error(409, "ALREADY_APPLIED", "You have already applied to this listing."));
       app.ownerId = listing->authorId;
