@@ -101,8 +101,6 @@ before(() => {
     execFileSync('wineserver', ['-w'], { env: { ...env, WINEPREFIX: template } });
   }
   cpSync(template, prefix, { recursive: true, verbatimSymlinks: true });
-  // One Wine server for the whole run: each program then starts in about a second instead of many.
-  execFileSync('wineserver', ['-p'], { env });
 });
 
 after(() => {
