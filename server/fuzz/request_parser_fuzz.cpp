@@ -6,6 +6,7 @@
 
 #include "http/beast_convert.hpp"
 #include "http/router.hpp"
+#include "util/json_depth.hpp"
 
 using namespace zelvo::server::http;
 
@@ -14,9 +15,8 @@ const Router& router() {
   static const Router r = [] {
     Router router;
     auto echo = [](Request& req) {
-      nlohmann::json body;
-      Response failure;
-      if (!parseJsonObject(req, body, failure)) return failure;
+      const nlohmann::json body = zelvo::server::parseJsonBounded(req.body);
+      if (!body.is_object()) return Response::error(400, "INVALID_JSON", "The request body must be a JSON object.");
       return Response::json(200, {{"params", req.params}, {"keys", body.size()}});
     };
     router.add("GET", "/api/content", echo);

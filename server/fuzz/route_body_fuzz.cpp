@@ -72,7 +72,7 @@ http::Response send(World& w, const char* method, const std::string& path, std::
   req.headers.emplace_back("content-type", "application/json");
   const std::string& bearer = token ? *token : w.tokens[static_cast<int>(who)];
   if (!bearer.empty()) req.headers.emplace_back("authorization", "Bearer " + bearer);
-  const http::Handler* handler = nullptr;
+  const http::RouteHandler* handler = nullptr;
   if (w.app->router().match(req, &handler) != http::Router::Match::Found) {
     std::cerr << "no route " << method << " " << path << "\n";
     std::abort();

@@ -9,7 +9,7 @@ TEST(Router, MatchesLiteralsAndCapturesAndTellsWrongMethodFromUnknownPath) {
   Router router;
   router.add("GET", "/api/auth/sessions", [](Request&) { return Response::json(200, {{"list", true}}); });
   router.add("DELETE", "/api/auth/sessions/:id", [](Request& r) { return Response::json(200, {{"id", r.params["id"]}}); });
-  const Handler* h = nullptr;
+  const RouteHandler* h = nullptr;
 
   Request del{.method = "DELETE", .path = "/api/auth/sessions/ses_1"};
   ASSERT_EQ(router.match(del, &h), Router::Match::Found);

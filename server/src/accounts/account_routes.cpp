@@ -1,9 +1,12 @@
 // The signed-in user's own record: profile, company verification, licence, deletion, sessions.
 #include "accounts/auth.hpp"
 #include "accounts/profile_fields.hpp"
+#include "accounts/session_store.hpp"
 #include "accounts/registration_rules.hpp"
+#include "api/body.hpp"
+#include "api/signed_in.hpp"
 #include "api/request_helpers.hpp"
-#include "service/application.hpp"
+#include "accounts/account_routes.hpp"
 #include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
@@ -22,8 +25,6 @@ namespace {
 constexpr std::int64_t kDeletionGraceMs = 30LL * 24 * 3600 * 1000;
 constexpr std::int64_t kVerificationCooldownMs = 24LL * 3600 * 1000;
 constexpr std::size_t kMaxLicensePhotoBytes = 2 * 1024 * 1024;
-
-using AuthedHandler = Response (*)(Context&, Request&, Principal&);
 
 std::string textIn(const json& obj, const char* key) {
   if (obj.is_object() && obj.contains(key) && obj[key].is_string()) return obj[key];
@@ -117,8 +118,7 @@ Response accountGone() { return Response::error(401, "USER_NOT_FOUND", "The acco
 
 Response patchMe(Context& ctx, Request& req, Principal& p) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   // Applied to the row as it is now, not to the copy read when the token was checked: a password reset
   // or an operator's decision that landed in between must survive this save.
   std::optional<Response> refusal;
@@ -181,8 +181,7 @@ Response getLicense(Context&, Request&, Principal& p) {
 
 Response submitLicense(Context& ctx, Request& req, Principal& p) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   const std::string type = bounded(api::stringField(body, "type"), 60);
   const std::string expiresAt = api::stringField(body, "expiresAt");
   const std::string image = api::stringField(body, "image");
@@ -201,15 +200,14 @@ Response submitLicense(Context& ctx, Request& req, Principal& p) {
   // The photo is kept apart from the record and removed once an operator has reviewed it.
   ctx.db->transaction([&](store::Connection& c) {
     accounts::writeUserColumns(c, u, accounts::UserColumns::License);
-    c.exec("UPDATE users SET license_photo = $2 WHERE id = $1", {u.id, image});
+    accounts::setLicensePhoto(c, u.id, image);
   });
   return Response::json(200, {{"success", true}, {"license", licenseJson(u)}, {"user", accounts::userJson(u)}});
 }
 
 Response requestDeletion(Context& ctx, Request& req, Principal& p) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   const std::string reason = api::stringField(body, "reason");
   if (!reason.empty() && reason != "found_job" && reason != "fewer_notifications" && reason != "other_account" &&
       reason != "temporary_break")
@@ -234,58 +232,42 @@ Response cancelDeletion(Context& ctx, Request&, Principal& p) {
 }
 
 Response listSessions(Context& ctx, Request&, Principal& p) {
-  store::Result r;
-  ctx.db->run(
-      [&](store::Connection& c) {
-        r = c.exec(
-            "SELECT id, device_id, platform, app_version, device_name, created_at, last_seen_at, refresh_expires_at "
-            "FROM sessions WHERE user_id = $1 AND revoked_at IS NULL AND refresh_expires_at > $2 "
-            "ORDER BY last_seen_at DESC",
-            {p.user.id, nowMs()});
-      },
-      false);
+  std::vector<accounts::SessionSummary> live;
+  ctx.db->run([&](store::Connection& c) { live = accounts::listLiveSessions(c, p.user.id, nowMs()); }, false);
   json sessions = json::array();
-  for (const auto& row : r.rows)
-    sessions.push_back({{"id", row.text(0)},
-                        {"deviceId", row.text(1)},
-                        {"platform", row.text(2)},
-                        {"appVersion", row.text(3)},
-                        {"deviceName", row.text(4)},
-                        {"createdAt", isoTime(row.integer(5))},
-                        {"lastSeenAt", isoTime(row.integer(6))},
-                        {"expiresAt", isoTime(row.integer(7))},
-                        {"current", row.text(0) == p.sessionId}});
+  for (const auto& s : live)
+    sessions.push_back({{"id", s.id},
+                        {"deviceId", s.deviceId},
+                        {"platform", s.platform},
+                        {"appVersion", s.appVersion},
+                        {"deviceName", s.deviceName},
+                        {"createdAt", isoTime(s.createdAt)},
+                        {"lastSeenAt", isoTime(s.lastSeenAt)},
+                        {"expiresAt", isoTime(s.refreshExpiresAt)},
+                        {"current", s.id == p.sessionId}});
   return Response::json(200, {{"success", true}, {"sessions", sessions}, {"serverTime", isoTime(nowMs())}});
 }
 
 Response revokeSession(Context& ctx, Request& req, Principal& p) {
-  const auto r = ctx.db->exec(
-      "UPDATE sessions SET revoked_at = $3, revoke_code = 'SESSION_REVOKED' WHERE id = $1 AND user_id = $2 AND revoked_at IS NULL",
-      {req.params["id"], p.user.id, nowMs()});
-  if (r.affected == 0) return Response::error(404, "NOT_FOUND", "No such session.");
+  bool ended = false;
+  ctx.db->run([&](store::Connection& c) { ended = accounts::revokeSession(c, req.params["id"], p.user.id, "SESSION_REVOKED", nowMs()); }, false);
+  if (!ended) return Response::error(404, "NOT_FOUND", "No such session.");
   return Response::json(200, {{"success", true}});
 }
 
 }  // namespace
 
-void addAccountRoutes(http::Router& router, Context& ctx) {
-  auto authed = [&ctx](AuthedHandler fn) {
-    return [&ctx, fn](Request& req) -> Response {
-      auto auth = accounts::authenticate(ctx, req);
-      if (auto* refusal = std::get_if<Response>(&auth)) return *refusal;
-      return fn(ctx, req, std::get<Principal>(auth));
-    };
-  };
-  router.add("GET", "/api/auth/me", authed(getMe));
-  router.add("PATCH", "/api/auth/me", authed(patchMe));
-  router.add("GET", "/api/auth/me/verification", authed(getVerification));
-  router.add("POST", "/api/auth/me/verification", authed(requestVerification));
-  router.add("GET", "/api/auth/me/license", authed(getLicense));
-  router.add("POST", "/api/auth/me/license", authed(submitLicense));
-  router.add("POST", "/api/auth/me/delete-request", authed(requestDeletion));
-  router.add("POST", "/api/auth/me/delete-request/cancel", authed(cancelDeletion));
-  router.add("GET", "/api/auth/sessions", authed(listSessions));
-  router.add("DELETE", "/api/auth/sessions/:id", authed(revokeSession));
+void registerAccountRoutes(http::Router& router, Context& ctx) {
+  router.add("GET", "/api/auth/me", api::signedIn(ctx, getMe));
+  router.add("PATCH", "/api/auth/me", api::signedIn(ctx, patchMe));
+  router.add("GET", "/api/auth/me/verification", api::signedIn(ctx, getVerification));
+  router.add("POST", "/api/auth/me/verification", api::signedIn(ctx, requestVerification));
+  router.add("GET", "/api/auth/me/license", api::signedIn(ctx, getLicense));
+  router.add("POST", "/api/auth/me/license", api::signedIn(ctx, submitLicense));
+  router.add("POST", "/api/auth/me/delete-request", api::signedIn(ctx, requestDeletion));
+  router.add("POST", "/api/auth/me/delete-request/cancel", api::signedIn(ctx, cancelDeletion));
+  router.add("GET", "/api/auth/sessions", api::signedIn(ctx, listSessions));
+  router.add("DELETE", "/api/auth/sessions/:id", api::signedIn(ctx, revokeSession));
 }
 
 }  // namespace zelvo::server

@@ -1,5 +1,7 @@
 #include "accounts/auth.hpp"
 
+#include "accounts/session_store.hpp"
+
 #include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
@@ -131,10 +133,7 @@ nlohmann::json createSession(Context& ctx, store::Connection& c, const User& u, 
   const std::string sessionId = "ses_" + crypto::randomHex(16);
   const std::string refresh = "zr_" + crypto::randomToken(32);
   const std::int64_t expires = now + ctx.config.refreshTokenTtlSec * 1000;
-  c.exec(
-      "INSERT INTO sessions (id, user_id, refresh_hash, refresh_expires_at, device_id, platform, app_version, "
-      "device_name, created_at, last_seen_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $9)",
-      {sessionId, u.id, refreshHash(refresh), expires, d.deviceId, d.platform, d.appVersion, d.deviceName, now});
+  insertSession(c, {sessionId, u.id, refreshHash(refresh), expires, d.deviceId, d.platform, d.appVersion, d.deviceName, now});
   const auto access = issueAccessToken(ctx, u, sessionId);
   return {{"token", access},
           {"accessToken", access},
@@ -224,9 +223,7 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
 
   if (revokeForReuse) {
     // A rotated token came back: it may have been stolen, so the whole chain ends.
-    ctx.db->exec(
-        "UPDATE sessions SET revoked_at = $2, revoke_code = 'REFRESH_REUSED' WHERE id = $1 AND revoked_at IS NULL",
-        {reusedSession, now});
+    ctx.db->run([&](store::Connection& c) { revokeSessionById(c, reusedSession, "REFRESH_REUSED", now); }, false);
     audit(ctx, "system", "", "refresh-reuse", reusedSession);
     outcome = sessionEnded("REFRESH_REUSED", "This refresh token was already used. Please sign in again.");
   }
@@ -236,14 +233,7 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
 void revokeByRefreshToken(Context& ctx, const std::string& token) {
   const std::string hash = refreshHash(token);
   const auto now = nowMs();
-  ctx.db->transaction([&](store::Connection& c) {
-    c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = 'REFRESH_REVOKED' WHERE refresh_hash = $1 AND revoked_at IS NULL",
-           {hash, now});
-    c.exec(
-        "UPDATE sessions SET revoked_at = $2, revoke_code = 'REFRESH_REVOKED' WHERE revoked_at IS NULL AND id IN "
-        "(SELECT session_id FROM rotated_refresh_tokens WHERE hash = $1)",
-        {hash, now});
-  });
+  ctx.db->transaction([&](store::Connection& c) { revokeByRefreshHash(c, hash, "REFRESH_REVOKED", now); });
 }
 
 void revokeByAccessToken(Context& ctx, const std::string& token) {
@@ -251,10 +241,8 @@ void revokeByAccessToken(Context& ctx, const std::string& token) {
   auto claims = ctx.signer->verify(token, nowSec());
   if (!claims || claims->value("typ", "") != "access" || claims->value("scope", "") == "impersonate") return;
   if (!claims->contains("sid") || !(*claims)["sid"].is_string() || !(*claims)["sub"].is_string()) return;
-  ctx.db->exec(
-      "UPDATE sessions SET revoked_at = $3, revoke_code = 'SESSION_REVOKED' WHERE id = $1 AND user_id = $2 AND "
-      "revoked_at IS NULL",
-      {(*claims)["sid"].get<std::string>(), (*claims)["sub"].get<std::string>(), nowMs()});
+  const std::string sessionId = (*claims)["sid"], userId = (*claims)["sub"];
+  ctx.db->run([&](store::Connection& c) { revokeSession(c, sessionId, userId, "SESSION_REVOKED", nowMs()); }, false);
 }
 
 }  // namespace zelvo::server::accounts

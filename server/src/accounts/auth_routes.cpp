@@ -2,9 +2,11 @@
 #include "accounts/auth.hpp"
 #include "accounts/otp.hpp"
 #include "accounts/profile_fields.hpp"
+#include "accounts/session_store.hpp"
 #include "accounts/registration_rules.hpp"
+#include "api/body.hpp"
 #include "api/request_helpers.hpp"
-#include "service/application.hpp"
+#include "accounts/account_routes.hpp"
 #include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
@@ -83,8 +85,7 @@ std::string bounded(const std::string& text, std::size_t maxBytes) {
 
 Response login(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
   const std::string password = stringField(body, "password");
   const std::string address = api::clientAddress(ctx, req);
@@ -187,8 +188,7 @@ std::optional<Response> checkRegistration(const json& body, const RoleChoice& ro
 
 Response registerAccount(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   if (ctx.content->maintenance())
     return Response::error(503, "MAINTENANCE_MODE", "Registration is paused for maintenance. Please try again later.");
   if (auto r = limit(ctx, "register-ip:" + api::clientAddress(ctx, req), 30, 3600)) return *r;
@@ -257,8 +257,7 @@ Response registerAccount(Context& ctx, Request& req) {
 
 Response sendOtpRoute(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   if (auto r = limit(ctx, "otp-send-ip:" + api::clientAddress(ctx, req), 30, 600)) return *r;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
   if (!rules::isPlausibleEmail(email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
@@ -267,8 +266,7 @@ Response sendOtpRoute(Context& ctx, Request& req) {
 
 Response verifyOtpRoute(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
   if (auto r = limit(ctx, "otp-verify-ip:" + api::clientAddress(ctx, req), 60, 600)) return *r;
   if (auto r = limit(ctx, "otp-verify-email:" + email, 30, 600)) return *r;
@@ -287,8 +285,7 @@ Response verifyOtpRoute(Context& ctx, Request& req) {
 
 Response checkEmail(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   if (auto r = limit(ctx, "check-email-ip:" + api::clientAddress(ctx, req), 30, 60)) return *r;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
   if (!rules::isPlausibleEmail(email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
@@ -302,8 +299,7 @@ Response checkEmail(Context& ctx, Request& req) {
 // the same. Only check-email tells whether an account exists.
 Response resetPassword(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   if (auto r = limit(ctx, "reset-ip:" + api::clientAddress(ctx, req), 20, 600)) return *r;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
   const std::string newPassword = stringField(body, "newPassword");
@@ -331,10 +327,10 @@ Response resetPassword(Context& ctx, Request& req) {
     }
     auto user = accounts::findUserByEmail(c, email);
     if (!user) return;
-    c.exec("UPDATE users SET password_hash = $2, updated_at = $3 WHERE id = $1", {user->id, hash, nowMs()});
+    const auto now = nowMs();
+    accounts::setPasswordHash(c, user->id, hash, now);
     // Whoever knew the old password is signed out everywhere.
-    c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = 'SESSION_REVOKED' WHERE user_id = $1 AND revoked_at IS NULL",
-           {user->id, nowMs()});
+    accounts::revokeAllSessions(c, user->id, "SESSION_REVOKED", now);
   });
   if (!tokenOk) return expired;
   return Response::json(200, {{"success", true}});
@@ -342,8 +338,7 @@ Response resetPassword(Context& ctx, Request& req) {
 
 Response refresh(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   const std::string token = body.contains("refreshToken") && body["refreshToken"].is_string() ? body["refreshToken"].get<std::string>() : "";
   if (token.empty() || token.size() > 512)
     return Response::error(401, "INVALID_REFRESH_TOKEN", "A refresh token is required.");
@@ -354,8 +349,7 @@ Response refresh(Context& ctx, Request& req) {
 
 Response logout(Context& ctx, Request& req) {
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   const std::string refreshToken =
       body.contains("refreshToken") && body["refreshToken"].is_string() ? body["refreshToken"].get<std::string>() : "";
   if (!refreshToken.empty()) {
@@ -371,7 +365,7 @@ Response logout(Context& ctx, Request& req) {
 
 }  // namespace
 
-void addAuthRoutes(http::Router& router, Context& ctx) {
+void registerAuthRoutes(http::Router& router, Context& ctx) {
   auto bind = [&ctx](Response (*fn)(Context&, Request&)) { return [&ctx, fn](Request& r) { return fn(ctx, r); }; };
   router.add("POST", "/api/auth/login", bind(login));
   router.add("POST", "/api/auth/register", bind(registerAccount));

@@ -1,6 +1,7 @@
 #include "accounts/deletion.hpp"
 
 #include "accounts/auth.hpp"
+#include "accounts/session_store.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server::accounts {
@@ -24,9 +25,7 @@ void pruneExpiredRecords(Context& ctx) {
   const auto now = nowMs();
   ctx.db->exec("DELETE FROM otp_codes WHERE created_at < $1", {now - 2 * 86'400'000LL});
   ctx.db->exec("DELETE FROM used_email_tokens WHERE used_at < $1", {now - 86'400'000LL});
-  ctx.db->exec(
-      "DELETE FROM sessions WHERE (revoked_at IS NOT NULL AND revoked_at < $1) OR refresh_expires_at < $1",
-      {now - 30 * 86'400'000LL});
+  ctx.db->run([&](store::Connection& c) { deleteStaleSessions(c, now - 30 * 86'400'000LL); }, false);
 }
 
 }  // namespace zelvo::server::accounts

@@ -169,4 +169,13 @@ nlohmann::json userJson(const User& u) {
   return j;
 }
 
+void setLicensePhoto(store::Connection& c, const std::string& userId, const std::optional<std::string>& photo) {
+  c.exec("UPDATE users SET license_photo = $2 WHERE id = $1",
+         {userId, photo ? store::SqlValue(*photo) : store::SqlValue(nullptr)});
+}
+
+void setPasswordHash(store::Connection& c, const std::string& userId, const std::string& hash, std::int64_t now) {
+  c.exec("UPDATE users SET password_hash = $2, updated_at = $3 WHERE id = $1", {userId, hash, now});
+}
+
 }  // namespace zelvo::server::accounts

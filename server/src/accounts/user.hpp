@@ -48,6 +48,11 @@ inline constexpr unsigned Deletion = 8;
 // Writes the named column groups of `u` to its row, and nothing else.
 void writeUserColumns(store::Connection& c, const User& u, unsigned columns);
 
+// The licence photo, kept apart from the record until an operator has reviewed it (nullopt: removed).
+void setLicensePhoto(store::Connection& c, const std::string& userId, const std::optional<std::string>& photo);
+// A new password hash (reset or change); the caller decides which sessions end with it.
+void setPasswordHash(store::Connection& c, const std::string& userId, const std::string& hash, std::int64_t now);
+
 // Read-modify-write of one account: reads the current row inside a write transaction with the row
 // locked, lets `change` edit it and writes back the groups it returns (0: nothing). A change made from
 // a copy read earlier (at sign-in check) could otherwise put back what another writer changed in the

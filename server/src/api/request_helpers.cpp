@@ -4,11 +4,6 @@
 
 namespace zelvo::server::api {
 
-std::string stringField(const nlohmann::json& body, const char* key) {
-  if (!body.contains(key) || body[key].is_null()) return "";
-  return body[key].get<std::string>();
-}
-
 std::string clientAddress(const Context& ctx, const http::Request& req) {
   if (!ctx.config.trustProxy) return req.remoteAddress;
   std::vector<std::string_view> forwardedFor;

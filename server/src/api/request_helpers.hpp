@@ -1,16 +1,12 @@
 #pragma once
-// Small helpers the route files share: reading typed fields and the client's address.
-#include <nlohmann/json.hpp>
-
+// Who the client is for rate limits, and the limits themselves.
+#include <optional>
 #include <string>
 
-#include "service/context.hpp"
 #include "http/message.hpp"
+#include "service/context.hpp"
 
 namespace zelvo::server::api {
-
-// The string at `key`, "" when missing; a non-string value throws json::type_error (-> 400).
-std::string stringField(const nlohmann::json& body, const char* key);
 
 // The client address for rate limits: behind a trusted proxy, the right-most X-Forwarded-For hop that is
 // not one of the trusted proxies (see clientBehindProxies).

@@ -6,7 +6,11 @@
 #include "applications/application_store.hpp"
 #include "applications/candidate_prep.hpp"
 #include "applications/referrer.hpp"
-#include "api/json_routes.hpp"
+#include "api/answer.hpp"
+#include "api/signed_in.hpp"
+#include "accounts/auth.hpp"
+#include "util/clock.hpp"
+#include "api/body.hpp"
 #include "api/request_helpers.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/listing_view.hpp"
@@ -67,9 +71,8 @@ Response applicationAnswer(Context& ctx, int status, const StoredApplication& ap
 Response apply(Context& ctx, Request& req, Principal& me) {
   if (isCompanySide(me.user))
     return Response::error(403, "FORBIDDEN", "Company and agency accounts cannot apply to listings.");
-  auto read = api::readObject(req);
-  if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const Value& body = std::get<Value>(read);
+  Value body;
+  if (auto refused = api::readBody(req, body)) return *refused;
 
   const std::string type(body.str("type"));
   if (type != "job" && type != "school")
@@ -146,9 +149,8 @@ Response list(Context& ctx, Request& req, Principal& me) {
 }
 
 Response change(Context& ctx, Request& req, Principal& me) {
-  auto read = api::readObject(req);
-  if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const Value& body = std::get<Value>(read);
+  Value body;
+  if (auto refused = api::readBody(req, body)) return *refused;
 
   const Value* status = body.find("status");
   const Value* schedule = body.find("interviewSchedule");
@@ -192,7 +194,7 @@ Response change(Context& ctx, Request& req, Principal& me) {
 
 }  // namespace
 
-void addApplicationRoutes(http::Router& router, Context& ctx) {
+void registerApplicationRoutes(http::Router& router, Context& ctx) {
   router.add("POST", "/api/applications", api::signedIn(ctx, apply));
   router.add("GET", "/api/applications", api::signedIn(ctx, list));
   router.add("PATCH", "/api/applications/:id", api::signedIn(ctx, change));

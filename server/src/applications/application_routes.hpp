@@ -5,6 +5,6 @@
 
 namespace zelvo::server {
 
-void addApplicationRoutes(http::Router& router, Context& ctx);
+void registerApplicationRoutes(http::Router& router, Context& ctx);
 
 }  // namespace zelvo::server

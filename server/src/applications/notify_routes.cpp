@@ -6,6 +6,8 @@
 
 #include "accounts/auth.hpp"
 #include "accounts/registration_rules.hpp"
+#include "api/body.hpp"
+#include "api/signed_in.hpp"
 #include "api/request_helpers.hpp"
 #include "applications/application_store.hpp"
 #include "listings/listing_store.hpp"
@@ -98,13 +100,10 @@ Mail jobPublished(const User& me, const json& body) {
   return mail;
 }
 
-Response notify(Context& ctx, Request& req) {
-  auto auth = accounts::authenticate(ctx, req);
-  if (auto* refusal = std::get_if<Response>(&auth)) return *refusal;
-  const auto& me = std::get<accounts::Principal>(auth).user;
+Response notify(Context& ctx, Request& req, accounts::Principal& caller) {
+  const auto& me = caller.user;
   json body;
-  Response failure;
-  if (!http::parseJsonObject(req, body, failure)) return failure;
+  if (auto refused = api::readBody(req, body)) return *refused;
   if (auto r = api::limit(ctx, "notify:" + me.id, 30, 3600)) return *r;
 
   const std::string type = stringField(body, "type");
@@ -119,8 +118,8 @@ Response notify(Context& ctx, Request& req) {
 
 }  // namespace
 
-void addNotifyRoutes(http::Router& router, Context& ctx) {
-  router.add("POST", "/api/auth/notify-company", [&ctx](Request& r) { return notify(ctx, r); });
+void registerNotifyRoutes(http::Router& router, Context& ctx) {
+  router.add("POST", "/api/auth/notify-company", api::signedIn(ctx, notify));
 }
 
 }  // namespace zelvo::server

@@ -5,6 +5,6 @@
 
 namespace zelvo::server {
 
-void addNotifyRoutes(http::Router& router, Context& ctx);
+void registerNotifyRoutes(http::Router& router, Context& ctx);
 
 }  // namespace zelvo::server

@@ -2,7 +2,7 @@
 // the app's connection logic (open, ping, reconnect) works against the real server.
 #include <boost/asio/use_awaitable.hpp>
 
-#include "service/application.hpp"
+#include "calls/call_routes.hpp"
 
 #include "accounts/auth.hpp"
 #include "calls/call_registry.hpp"
@@ -46,7 +46,7 @@ boost::asio::awaitable<void> serveCaller(http::WsChannel& channel, calls::CallRe
 }
 }  // namespace
 
-void addCallSocketRoutes(http::Router& router, http::WsRouter& sockets, Context& ctx, calls::CallRegistry& registry) {
+void registerCallRoutes(http::Router& router, http::WsRouter& sockets, Context& ctx, calls::CallRegistry& registry) {
   sockets.add("/ws/calls", [&ctx, &registry](http::Request& req) -> std::variant<http::WsSession, http::Response> {
     auto who = accounts::authenticate(ctx, req);
     if (auto* refusal = std::get_if<http::Response>(&who)) return std::move(*refusal);
@@ -63,7 +63,7 @@ void addCallSocketRoutes(http::Router& router, http::WsRouter& sockets, Context&
     auto res = http::Response::error(426, "UPGRADE_REQUIRED", "This endpoint is a WebSocket.");
     res.setHeader("Upgrade", "websocket");
     return res;
-  });
+  }, http::Cost::Light);
 }
 
 }  // namespace zelvo::server

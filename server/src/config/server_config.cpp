@@ -110,6 +110,7 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
     c.translateUrl = v;
   }
   else if (name == "translate-key") c.translateKey = v;
+  else if (name == "debug-slow-query-ms") c.debugSlowQueryMs = static_cast<int>(toInteger("--debug-slow-query-ms", v, 0, 60000));
   else throw std::invalid_argument("unknown option --" + name + " (see zelvo-server --help)");
 }
 
@@ -142,6 +143,7 @@ const std::map<std::string, const char*>& environmentNames() {
       {"no-rate-limits", "ZELVO_NO_RATE_LIMITS"},
       {"translate-url", "ZELVO_TRANSLATE_URL"},
       {"translate-key", "ZELVO_TRANSLATE_KEY"},
+      {"debug-slow-query-ms", "ZELVO_DEBUG_SLOW_QUERY_MS"},
   };
   return names;
 }
@@ -186,6 +188,9 @@ ServerConfig parseServerConfig(const std::vector<std::string>& args, std::vector
   }
   if (c.tlsCert.empty() != c.tlsKey.empty())
     throw std::invalid_argument("--tls-cert and --tls-key go together: give both or neither");
+  // A route that ties up storage on purpose must never be reachable from outside this machine.
+  if (c.debugSlowQueryMs > 0 && c.host != "127.0.0.1" && c.host != "::1" && c.host != "localhost")
+    throw std::invalid_argument("--debug-slow-query-ms is for benchmarks on a loopback address only");
   return c;
 }
 

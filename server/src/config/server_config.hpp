@@ -42,6 +42,9 @@ struct ServerConfig {
   bool rateLimitsOff = false;  // per-address request limits off, for load tests only
   std::string translateUrl;  // an outside translation service for listings (empty: the engine's rules only)
   std::string translateKey;  // its key; sent to that service only, never to clients or into logs
+  // Benchmarks only, and only on a loopback address: GET /api/debug/slow-query holds a storage
+  // connection this long, to measure how far one slow query holds up unrelated requests. 0: no route.
+  int debugSlowQueryMs = 0;
 };
 
 // Parses flags (argv after any subcommand) over the environment. Throws std::invalid_argument with a

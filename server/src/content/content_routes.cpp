@@ -1,23 +1,18 @@
-// Remote content (flags, announcement, app configuration) and the application configuration record.
-#include "service/application.hpp"
+// Remote content (flags, announcement, app configuration) and the application configuration record,
+// both answered from memory.
+#include "content/content_routes.hpp"
 
 namespace zelvo::server {
 
-void addContentRoutes(http::Router& router, Context& ctx) {
+void registerContentRoutes(http::Router& router, Context& ctx) {
   router.add("GET", "/api/content", [&ctx](http::Request&) {
-    http::Response r;
-    r.body = ctx.content->contentBody();
-    r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-    r.headers.emplace_back("Cache-Control", "no-cache");
+    auto r = http::Response::jsonText(200, ctx.content->contentBody());
+    r.setHeader("Cache-Control", "no-cache");
     return r;
-  });
+  }, http::Cost::Light);
   router.add("GET", "/api/app-config", [&ctx](http::Request&) {
-    http::Response r;
-    r.body = ctx.content->appConfigBody();
-    r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-    r.headers.emplace_back("Cache-Control", "no-store");
-    return r;
-  });
+    return http::Response::jsonText(200, ctx.content->appConfigBody());
+  }, http::Cost::Light);
 }
 
 }  // namespace zelvo::server

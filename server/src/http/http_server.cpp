@@ -152,7 +152,7 @@ class BeastWsChannel final : public WsChannel {
 // Completes an accepted upgrade and runs the route's session until it ends; the connection is closed
 // afterwards (it no longer speaks HTTP).
 template <class Stream>
-asio::awaitable<void> serveSocket(Stream& stream, BeastRequest upgradeRequest, Application::Upgrade accepted) {
+asio::awaitable<void> serveSocket(Stream& stream, BeastRequest upgradeRequest, Handler::Upgrade accepted) {
   BeastWsChannel<Stream> channel(stream);
   auto& ws = channel.socket();
   // The socket keeps its own timers from here: the HTTP idle timer must not cut a quiet call short.
@@ -218,7 +218,7 @@ asio::awaitable<bool> writeFile(Stream& stream, Response&& res, unsigned version
 }
 
 template <class Stream>
-asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std::string& remote, std::size_t bodyLimit) {
+asio::awaitable<void> serveRequests(Stream& stream, Handler& app, const std::string& remote, std::size_t bodyLimit) {
   beast::flat_buffer buffer;
   for (;;) {
     bhttp::request_parser<bhttp::string_body> parser;
@@ -246,7 +246,7 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
     if (websocket::is_upgrade(parser.get())) {
       BeastRequest upgradeRequest = parser.get();  // headers only: an upgrade has no body
       Request req;
-      std::variant<Application::Upgrade, Response> decision;
+      std::variant<Handler::Upgrade, Response> decision;
       if (!fromBeast(parser.release(), remote, req)) {
         Response refusal = Response::error(400, "BAD_REQUEST", "The request target is not a valid path.");
         app.finishEarly(req, refusal);
@@ -254,7 +254,7 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
       } else {
         decision = app.upgrade(req);
       }
-      if (auto* accepted = std::get_if<Application::Upgrade>(&decision)) {
+      if (auto* accepted = std::get_if<Handler::Upgrade>(&decision)) {
         co_await serveSocket(stream, std::move(upgradeRequest), std::move(*accepted));
         co_return;
       }
@@ -288,7 +288,7 @@ asio::awaitable<void> serveRequests(Stream& stream, Application& app, const std:
   }
 }
 
-asio::awaitable<void> servePlain(tcp::socket socket, Application& app, std::size_t bodyLimit) {
+asio::awaitable<void> servePlain(tcp::socket socket, Handler& app, std::size_t bodyLimit) {
   boost::system::error_code ec;
   const auto endpoint = socket.remote_endpoint(ec);
   const std::string remote = ec ? "?" : endpoint.address().to_string();
@@ -301,7 +301,7 @@ asio::awaitable<void> servePlain(tcp::socket socket, Application& app, std::size
   stream.socket().shutdown(tcp::socket::shutdown_send, ec);
 }
 
-asio::awaitable<void> serveTls(tcp::socket socket, asio::ssl::context& tls, Application& app, std::size_t bodyLimit) {
+asio::awaitable<void> serveTls(tcp::socket socket, asio::ssl::context& tls, Handler& app, std::size_t bodyLimit) {
   boost::system::error_code ec;
   const auto endpoint = socket.remote_endpoint(ec);
   const std::string remote = ec ? "?" : endpoint.address().to_string();
@@ -321,7 +321,7 @@ asio::awaitable<void> serveTls(tcp::socket socket, asio::ssl::context& tls, Appl
 }  // namespace
 
 struct HttpServer::Impl {
-  Application& app;
+  Handler& app;
   const ServerConfig& config;
   // One io_context per worker thread, each run by that thread alone: a connection lives on one of them,
   // so its handlers never race and need no strand, and threads do not wake each other per request.
@@ -338,7 +338,7 @@ struct HttpServer::Impl {
     return v;
   }
 
-  Impl(Application& a, const ServerConfig& c, int threads)
+  Impl(Handler& a, const ServerConfig& c, int threads)
       : app(a), config(c), workers(makeWorkers(threads)), io(*workers[0]), acceptor(io), signals(io, SIGINT, SIGTERM) {}
 
   // Open connections (sockets included); at the cap the accept loop waits for one to close, leaving new
@@ -407,7 +407,7 @@ struct HttpServer::Impl {
   }
 };
 
-HttpServer::HttpServer(Application& app, const ServerConfig& config, int threads)
+HttpServer::HttpServer(Handler& app, const ServerConfig& config, int threads)
     : impl_(std::make_unique<Impl>(app, config, threads)) {}
 HttpServer::~HttpServer() = default;
 

@@ -1,19 +1,20 @@
 #pragma once
 // The network side: listens (plain or TLS), reads requests with keep-alive, hands them to the
-// application and writes the answers. One io_context per thread; each connection is a coroutine on one
+// handler and writes the answers. One io_context per thread; each connection is a coroutine on one
 // of them.
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "service/application.hpp"
+#include "config/server_config.hpp"
+#include "http/handler.hpp"
 
 namespace zelvo::server::http {
 
 class HttpServer {
  public:
-  HttpServer(Application& app, const ServerConfig& config, int threads);
+  HttpServer(Handler& handler, const ServerConfig& config, int threads);
   ~HttpServer();
   // Binds and listens; throws with a readable message when the address is taken or invalid.
   void listen();

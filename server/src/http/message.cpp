@@ -1,7 +1,5 @@
 #include "http/message.hpp"
 
-#include "util/json_depth.hpp"
-
 namespace zelvo::server::http {
 
 std::string_view Request::header(std::string_view lowerName) const {
@@ -19,12 +17,17 @@ void Response::setHeader(std::string name, std::string value) {
   headers.emplace_back(std::move(name), std::move(value));
 }
 
-Response Response::json(int status, const nlohmann::json& body) {
+Response Response::jsonText(int status, std::string body) {
   Response r;
   r.status = status;
-  r.body = body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  r.body = std::move(body);
   r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+  r.headers.emplace_back("Cache-Control", "no-store");
   return r;
+}
+
+Response Response::json(int status, const nlohmann::json& body) {
+  return jsonText(status, body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 Response Response::noContent() {
@@ -52,27 +55,6 @@ Response rateLimited(std::string_view code, std::string_view message, std::int64
   r.setHeader("RateLimit-Reset", std::to_string(retryAfterSec));
   r.setHeader("X-RateLimit-Reset", std::to_string(retryAfterSec));
   return r;
-}
-
-bool parseJsonObject(const Request& req, nlohmann::json& out, Response& failure) {
-  if (req.body.find_first_not_of(" \t\r\n") == std::string::npos) {
-    out = nlohmann::json::object();
-    return true;
-  }
-  if (!jsonDepthWithin(req.body)) {
-    failure = Response::error(400, "INVALID_JSON", "The request body is nested too deeply.");
-    return false;
-  }
-  out = nlohmann::json::parse(req.body, nullptr, false);
-  if (out.is_discarded()) {
-    failure = Response::error(400, "INVALID_JSON", "The request body is not valid JSON.");
-    return false;
-  }
-  if (!out.is_object()) {
-    failure = Response::error(400, "INVALID_JSON", "The request body must be a JSON object.");
-    return false;
-  }
-  return true;
 }
 
 bool percentDecode(std::string_view in, std::string& out) {

@@ -31,6 +31,9 @@ struct Response {
   bool closeConnection = false;
 
   void setHeader(std::string name, std::string value);
+  // Every JSON answer is written here: the text as given, its type, and no caching (answers carry
+  // tokens and personal data). A route that wants caching sets its own Cache-Control afterwards.
+  static Response jsonText(int status, std::string body);
   static Response json(int status, const nlohmann::json& body);
   static Response noContent();
   // Failures carry a text under `error` and a machine code under `code`, plus any extra fields.
@@ -41,10 +44,6 @@ struct Response {
 // Answers 429 with retryAfterSec in the body and the same value in Retry-After and RateLimit-Reset.
 Response rateLimited(std::string_view code, std::string_view message, std::int64_t retryAfterSec,
                      const nlohmann::json& extra = nlohmann::json::object());
-
-// The request body as a JSON object. An empty body counts as {}. Anything else that is not an object
-// fails with a 400 answer in `failure`.
-bool parseJsonObject(const Request& req, nlohmann::json& out, Response& failure);
 
 // Percent-decodes a path; false for malformed escapes or an encoded NUL.
 bool percentDecode(std::string_view in, std::string& out);

@@ -18,7 +18,7 @@ std::vector<std::string_view> splitPath(std::string_view path) {
   return parts;
 }
 
-void Router::add(std::string method, std::string pattern, Handler handler, Cost cost) {
+void Router::add(std::string method, std::string pattern, RouteHandler handler, Cost cost) {
   Route r{std::move(method), {}, std::move(handler), cost};
   for (auto s : splitPath(pattern)) r.segments.emplace_back(s);
   routes_.push_back(std::move(r));
@@ -39,7 +39,7 @@ bool Router::matches(const Route& r, const std::vector<std::string_view>& parts,
   return true;
 }
 
-Router::Match Router::match(Request& req, const Handler** handler, Cost* cost) const {
+Router::Match Router::match(Request& req, const RouteHandler** handler, Cost* cost) const {
   const auto parts = splitPath(req.path);
   bool pathKnown = false;
   for (const auto& r : routes_) {

@@ -9,18 +9,25 @@
 
 namespace zelvo::server::http {
 
-using Handler = std::function<Response(Request&)>;
+// One route's work: the answer to a request the router matched.
+using RouteHandler = std::function<Response(Request&)>;
 
-// Routes whose work is mostly CPU (password hashing) run on the worker pool, never on a network thread.
-enum class Cost { Light, Heavy };
+// What a route's handler may block on. A network thread serves many connections, so work that can block
+// it belongs on a bounded worker pool while the thread serves the others. Heavy routes go to the pool;
+// Storage routes still run on the network thread until storage calls move to a pool of their own.
+enum class Cost {
+  Light,    // answered from memory (no storage, no hashing)
+  Storage,  // may call the database (the default, so a new route is never taken for light by mistake)
+  Heavy,    // mostly CPU (password hashing): on the worker pool
+};
 
 class Router {
  public:
-  void add(std::string method, std::string pattern, Handler handler, Cost cost = Cost::Light);
+  void add(std::string method, std::string pattern, RouteHandler handler, Cost cost = Cost::Storage);
 
   enum class Match { Found, WrongMethod, NotFound };
   // On Found, fills req.params, points `handler` at the route's handler and tells its cost.
-  Match match(Request& req, const Handler** handler, Cost* cost = nullptr) const;
+  Match match(Request& req, const RouteHandler** handler, Cost* cost = nullptr) const;
   // Methods registered for the request's path (for 405 Allow and CORS preflight).
   std::vector<std::string> methodsFor(const std::string& path) const;
 
@@ -28,8 +35,8 @@ class Router {
   struct Route {
     std::string method;
     std::vector<std::string> segments;
-    Handler handler;
-    Cost cost = Cost::Light;
+    RouteHandler handler;
+    Cost cost = Cost::Storage;
   };
   static bool matches(const Route& r, const std::vector<std::string_view>& parts,
                       std::map<std::string, std::string>* params);

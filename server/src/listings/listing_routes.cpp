@@ -6,7 +6,8 @@
 #include <iostream>
 
 #include "accounts/auth.hpp"
-#include "api/json_routes.hpp"
+#include "api/answer.hpp"
+#include "api/signed_in.hpp"
 #include "applications/application_store.hpp"
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
@@ -93,13 +94,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
     for (const auto& part : {std::string(listings::kindName(kind)), std::to_string(query.limit), query.cursor, query.prefecture,
                              query.city, query.station, query.license, query.q, std::to_string(query.minSalary), query.authorId})
       (cacheKey += part) += '\x1f';
-    if (auto cached = listings::pageCache().get(cacheKey)) {
-      Response r;
-      r.body = std::move(*cached);
-      r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-      r.headers.emplace_back("Cache-Control", "no-store");
-      return r;
-    }
+    if (auto cached = listings::pageCache().get(cacheKey)) return Response::jsonText(200, std::move(*cached));
   }
   const std::uint64_t generation = listings::pageCache().generation();
   // Taken before the query: a record written while it runs has a later time and is seen next time.
@@ -131,11 +126,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
   body += page.nextCursor.empty() ? "null" : json::write(json::Value(page.nextCursor));
   body += ",\"serverTime\":" + json::write(json::Value(isoTime(serverTime))) + "}";
   if (!cacheKey.empty()) listings::pageCache().put(cacheKey, body, generation);
-  Response r;
-  r.body = std::move(body);
-  r.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-  r.headers.emplace_back("Cache-Control", "no-store");
-  return r;
+  return Response::jsonText(200, std::move(body));
 }
 
 Response getOne(Context& ctx, Request& req, Kind kind) {
@@ -270,7 +261,7 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
 
 }  // namespace
 
-void addListingRoutes(http::Router& router, Context& ctx) {
+void registerListingRoutes(http::Router& router, Context& ctx) {
   for (Kind kind : {Kind::Job, Kind::School}) {
     const std::string base = kind == Kind::Job ? "/api/jobs" : "/api/schools";
     router.add("GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); });

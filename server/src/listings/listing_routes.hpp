@@ -5,6 +5,6 @@
 
 namespace zelvo::server {
 
-void addListingRoutes(http::Router& router, Context& ctx);
+void registerListingRoutes(http::Router& router, Context& ctx);
 
 }  // namespace zelvo::server

@@ -1,5 +1,9 @@
 // The caller's own block list: listings and accounts they no longer want to see or hear from.
-#include "api/json_routes.hpp"
+#include "api/body.hpp"
+#include "api/answer.hpp"
+#include "api/signed_in.hpp"
+#include "accounts/auth.hpp"
+#include "util/clock.hpp"
 #include "listings/query_params.hpp"
 #include "moderation/moderation_routes.hpp"
 #include "moderation/moderation_store.hpp"
@@ -22,9 +26,8 @@ Value blockJson(const moderation::Block& b) {
 }
 
 Response block(Context& ctx, Request& req, accounts::Principal& me) {
-  auto read = api::readObject(req);
-  if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const Value& body = std::get<Value>(read);
+  Value body;
+  if (auto refused = api::readBody(req, body)) return *refused;
 
   moderation::Block b;
   b.userId = me.user.id;
@@ -78,7 +81,7 @@ Response list(Context& ctx, Request&, accounts::Principal& me) {
 
 }  // namespace
 
-void addBlockRoutes(http::Router& router, Context& ctx) {
+void registerBlockRoutes(http::Router& router, Context& ctx) {
   router.add("POST", "/api/blocks", api::signedIn(ctx, block));
   router.add("GET", "/api/blocks", api::signedIn(ctx, list));
   router.add("DELETE", "/api/blocks/:targetId", api::signedIn(ctx, unblock));

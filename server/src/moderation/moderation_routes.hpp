@@ -5,7 +5,7 @@
 
 namespace zelvo::server {
 
-void addReportRoutes(http::Router& router, Context& ctx);
-void addBlockRoutes(http::Router& router, Context& ctx);
+void registerReportRoutes(http::Router& router, Context& ctx);
+void registerBlockRoutes(http::Router& router, Context& ctx);
 
 }  // namespace zelvo::server

@@ -1,6 +1,10 @@
 // Reporting a listing or an account to the operators, with a reason and an optional note.
+#include "api/body.hpp"
 #include "api/request_helpers.hpp"
-#include "api/json_routes.hpp"
+#include "api/answer.hpp"
+#include "api/signed_in.hpp"
+#include "accounts/auth.hpp"
+#include "util/clock.hpp"
 #include "moderation/moderation_routes.hpp"
 #include "moderation/moderation_store.hpp"
 #include "text/utf8.hpp"
@@ -15,9 +19,8 @@ using json::Value;
 constexpr std::size_t kMaxNoteChars = 1000;
 
 Response report(Context& ctx, Request& req, accounts::Principal& me) {
-  auto read = api::readObject(req);
-  if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const Value& body = std::get<Value>(read);
+  Value body;
+  if (auto refused = api::readBody(req, body)) return *refused;
 
   moderation::Report r;
   r.reporterId = me.user.id;
@@ -47,7 +50,7 @@ Response report(Context& ctx, Request& req, accounts::Principal& me) {
 
 }  // namespace
 
-void addReportRoutes(http::Router& router, Context& ctx) {
+void registerReportRoutes(http::Router& router, Context& ctx) {
   router.add("POST", "/api/reports", api::signedIn(ctx, report));
 }
 

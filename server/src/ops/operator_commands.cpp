@@ -90,7 +90,7 @@ int verify(Context& ctx, std::map<std::string, std::string> o) {
     if (o.count("note")) u.license["note"] = o["note"];
     ctx.db->transaction([&](store::Connection& c) {
       accounts::writeUserColumns(c, u, accounts::UserColumns::License);
-      c.exec("UPDATE users SET license_photo = NULL WHERE id = $1", {u.id});  // reviewed: the photo goes
+      accounts::setLicensePhoto(c, u.id, std::nullopt);  // reviewed: the photo goes
     });
     std::cout << "licence of " << u.email << " " << (reject ? "rejected" : "verified") << "\n";
     return 0;

@@ -4,13 +4,18 @@
 #include <iostream>
 #include <thread>
 
+#include "accounts/account_routes.hpp"
 #include "accounts/auth.hpp"
 #include "applications/application_routes.hpp"
 #include "applications/notify_routes.hpp"
+#include "calls/call_routes.hpp"
+#include "content/content_routes.hpp"
 #include "listings/listing_routes.hpp"
 #include "moderation/moderation_routes.hpp"
+#include "ops/debug_routes.hpp"
 #include "share/share_routes.hpp"
 #include "translation/translate_routes.hpp"
+#include "updates/update_routes.hpp"
 #include "util/clock.hpp"
 #include "text/utf8.hpp"
 
@@ -79,18 +84,20 @@ Application::Application(Context& ctx)
       log_(ctx.config.accessLog),
       heavyWork_(std::max(1u, std::thread::hardware_concurrency()), ctx.config.passwordQueue),
       callSockets_(ctx.config.callSocketsPerUser) {
-  addContentRoutes(router_, ctx_);
-  addUpdateRoutes(router_, ctx_);
-  addAuthRoutes(router_, ctx_);
-  addAccountRoutes(router_, ctx_);
-  addListingRoutes(router_, ctx_);
-  addApplicationRoutes(router_, ctx_);
-  addNotifyRoutes(router_, ctx_);
-  addReportRoutes(router_, ctx_);
-  addBlockRoutes(router_, ctx_);
-  addTranslateRoutes(router_, ctx_);
-  addShareRoutes(router_, ctx_);
-  addCallSocketRoutes(router_, wsRouter_, ctx_, callSockets_);
+  // Every feature registers its own routes (see <feature>/<feature>_routes.hpp).
+  registerContentRoutes(router_, ctx_);
+  registerUpdateRoutes(router_, ctx_);
+  registerAuthRoutes(router_, ctx_);
+  registerAccountRoutes(router_, ctx_);
+  registerListingRoutes(router_, ctx_);
+  registerApplicationRoutes(router_, ctx_);
+  registerNotifyRoutes(router_, ctx_);
+  registerReportRoutes(router_, ctx_);
+  registerBlockRoutes(router_, ctx_);
+  registerTranslateRoutes(router_, ctx_);
+  registerShareRoutes(router_, ctx_);
+  registerCallRoutes(router_, wsRouter_, ctx_, callSockets_);
+  registerDebugRoutes(router_, ctx_);
 }
 
 bool Application::originAllowed(std::string_view origin) const {
@@ -109,7 +116,7 @@ void Application::applyCors(const http::Request& req, http::Response& res) const
 
 boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
   const auto start = std::chrono::steady_clock::now();
-  const http::Handler* handler = nullptr;
+  const http::RouteHandler* handler = nullptr;
   http::Cost cost = http::Cost::Light;
   std::optional<http::Response> res = route(req, &handler, &cost);
   if (!res && cost == http::Cost::Heavy) {
@@ -157,7 +164,7 @@ static http::Response failureAnswer(const http::Request& req) {
   }
 }
 
-std::optional<http::Response> Application::route(http::Request& req, const http::Handler** handler, http::Cost* cost) {
+std::optional<http::Response> Application::route(http::Request& req, const http::RouteHandler** handler, http::Cost* cost) {
   // CORS preflight: answered for any known path, with our methods and headers for allowed origins.
   if (req.method == "OPTIONS") {
     http::Response res = http::Response::noContent();
@@ -193,7 +200,7 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
   return std::nullopt;
 }
 
-http::Response Application::invoke(const http::Handler& handler, http::Request& req) {
+http::Response Application::invoke(const http::RouteHandler& handler, http::Request& req) {
   try {
     return handler(req);
   } catch (const std::exception&) {

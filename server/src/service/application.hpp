@@ -9,6 +9,7 @@
 
 #include "service/context.hpp"
 #include "calls/call_registry.hpp"
+#include "http/handler.hpp"
 #include "http/router.hpp"
 #include "http/websocket.hpp"
 #include "util/worker_pool.hpp"
@@ -28,29 +29,24 @@ class AccessLog {
   std::mutex mutex_;
 };
 
-class Application {
+class Application final : public http::Handler {
  public:
   explicit Application(Context& ctx);
   // Answers one request on the calling connection's thread; routes marked heavy run on the worker pool
   // meanwhile (503 SERVER_BUSY with Retry-After when its queue is full).
-  boost::asio::awaitable<http::Response> handle(http::Request& req);
+  boost::asio::awaitable<http::Response> handle(http::Request& req) override;
   // For answers made before a request could be read in full (413, 431, 400): CORS headers and log.
-  void finishEarly(const http::Request& req, http::Response& res);
-  // Decides on a WebSocket upgrade: the session to run and the subprotocol to answer, or the refusal to
-  // send instead. Either way the request is logged (101 for an accepted one).
-  struct Upgrade {
-    http::WsSession session;
-    std::string subprotocol;
-  };
-  std::variant<Upgrade, http::Response> upgrade(http::Request& req);
+  void finishEarly(const http::Request& req, http::Response& res) override;
+  // Decides on a WebSocket upgrade; either way the request is logged (101 for an accepted one).
+  std::variant<Upgrade, http::Response> upgrade(http::Request& req) override;
   const http::Router& router() const { return router_; }
   Context& context() { return ctx_; }
   calls::CallRegistry& callSockets() { return callSockets_; }
 
  private:
   // CORS preflight, routing and the impersonation rule: the answer when no handler is to run.
-  std::optional<http::Response> route(http::Request& req, const http::Handler** handler, http::Cost* cost);
-  http::Response invoke(const http::Handler& handler, http::Request& req);
+  std::optional<http::Response> route(http::Request& req, const http::RouteHandler** handler, http::Cost* cost);
+  http::Response invoke(const http::RouteHandler& handler, http::Request& req);
   void applyCors(const http::Request& req, http::Response& res) const;
   bool originAllowed(std::string_view origin) const;
 
@@ -61,13 +57,5 @@ class Application {
   WorkerPool heavyWork_;
   calls::CallRegistry callSockets_;
 };
-
-// Route registration, one function per area (each in its own file).
-void addAuthRoutes(http::Router& router, Context& ctx);
-void addAccountRoutes(http::Router& router, Context& ctx);
-void addContentRoutes(http::Router& router, Context& ctx);
-void addUpdateRoutes(http::Router& router, Context& ctx);
-// The call-signalling socket "/ws/calls" (and a 426 for the same path without an upgrade).
-void addCallSocketRoutes(http::Router& router, http::WsRouter& sockets, Context& ctx, calls::CallRegistry& registry);
 
 }  // namespace zelvo::server

@@ -24,7 +24,7 @@ void bearerFromSubprotocol(http::Request& req, const std::vector<std::string>& o
 }
 }  // namespace
 
-std::variant<Application::Upgrade, http::Response> Application::upgrade(http::Request& req) {
+std::variant<http::Handler::Upgrade, http::Response> Application::upgrade(http::Request& req) {
   const auto start = std::chrono::steady_clock::now();
   auto finish = [&](http::Response res) {
     applyCors(req, res);

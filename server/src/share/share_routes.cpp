@@ -54,7 +54,7 @@ Response sharePage(Context& ctx, const Request& req, Kind kind) {
 
 }  // namespace
 
-void addShareRoutes(http::Router& router, Context& ctx) {
+void registerShareRoutes(http::Router& router, Context& ctx) {
   for (Kind kind : {Kind::Job, Kind::School}) {
     const std::string path = std::string("/s/") + std::string(listings::kindName(kind)) + "/:id";
     router.add("GET", path, [&ctx, kind](Request& req) { return sharePage(ctx, req, kind); });

@@ -5,6 +5,6 @@
 
 namespace zelvo::server {
 
-void addShareRoutes(http::Router& router, Context& ctx);
+void registerShareRoutes(http::Router& router, Context& ctx);
 
 }  // namespace zelvo::server

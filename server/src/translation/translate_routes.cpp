@@ -6,7 +6,10 @@
 
 #include <chrono>
 
-#include "api/json_routes.hpp"
+#include "api/body.hpp"
+#include "api/answer.hpp"
+#include "api/signed_in.hpp"
+#include "accounts/auth.hpp"
 #include "translate/fallback.hpp"
 #include "translation/translation_service.hpp"
 
@@ -83,9 +86,8 @@ std::optional<Value> serviceTranslation(const ServerConfig& config, const Value&
 
 Response translateListing(Context& ctx, Request& req, accounts::Principal&) {
   if (req.body.size() > kMaxBodyBytes) return Response::error(413, "PAYLOAD_TOO_LARGE", "The listing is too large to translate.");
-  auto read = api::readObject(req);
-  if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const Value& body = std::get<Value>(read);
+  Value body;
+  if (auto refused = api::readBody(req, body)) return *refused;
 
   const std::string_view code = !body.str("targetLang").empty() ? body.str("targetLang") : body.str("lang");
   const auto lang = translate::fallbackLanguage(code);
@@ -131,7 +133,7 @@ Response translateListing(Context& ctx, Request& req, accounts::Principal&) {
 
 }  // namespace
 
-void addTranslateRoutes(http::Router& router, Context& ctx) {
+void registerTranslateRoutes(http::Router& router, Context& ctx) {
   router.add("POST", "/api/ai/translate-listing", api::signedIn(ctx, translateListing));
 }
 

@@ -5,6 +5,6 @@
 
 namespace zelvo::server {
 
-void addTranslateRoutes(http::Router& router, Context& ctx);
+void registerTranslateRoutes(http::Router& router, Context& ctx);
 
 }  // namespace zelvo::server
