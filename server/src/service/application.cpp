@@ -14,6 +14,7 @@
 #include "moderation/moderation_routes.hpp"
 #include "ops/debug_routes.hpp"
 #include "share/share_routes.hpp"
+#include "study/study_routes.hpp"
 #include "translation/translate_routes.hpp"
 #include "updates/update_routes.hpp"
 #include "util/clock.hpp"
@@ -96,6 +97,7 @@ Application::Application(Context& ctx)
   registerBlockRoutes(router_, ctx_);
   registerTranslateRoutes(router_, ctx_);
   registerShareRoutes(router_, ctx_);
+  registerStudyRoutes(router_, ctx_);
   registerCallRoutes(router_, wsRouter_, ctx_, callSockets_);
   registerDebugRoutes(router_, ctx_);
 }
