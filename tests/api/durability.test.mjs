@@ -26,7 +26,7 @@ test('registrations answered 200 survive kill -9', async () => {
     await new Promise((r) => setTimeout(r, i * 3));
     try {
       const r = await call(srv.url, 'POST', '/api/auth/register', {
-        ...device(), email, password: 'burst password 1', role: 'driver', fullName: `Driver ${i}`,
+        ...device(), email, password: 'burst password 1', role: 'driver', fullName: `Driver ${i}`, phone: '09012345678',
         profileData: { birthDate: '1990-04-01' }, consents: { terms: true, privacy: true, version: '2026.1' }, verificationToken: tokens.get(email),
       });
       if (r.status === 200) answered.push(email);

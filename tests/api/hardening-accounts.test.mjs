@@ -216,7 +216,7 @@ test('reset-password and register answer alike whether or not the account exists
   const unknown = uniqueEmail('nobody');
   const forged = 'eyJhbGciOiJIUzI1NiJ9.eyJ0eXAiOiJlbWFpbCJ9.AAAA';
   const registration = (email, verificationToken) => ({
-    email, password: 'long enough 1', role: 'driver', consents: { terms: true, privacy: true }, verificationToken,
+    email, password: 'long enough 1', role: 'driver', fullName: 'Aziz Karimov', phone: '09012345678', consents: { terms: true, privacy: true }, verificationToken,
     profileData: { birthDate: '1990-01-01' },
   });
   const answer = (r) => ({ status: r.status, code: r.json?.code, success: r.json?.success });

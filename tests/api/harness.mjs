@@ -130,7 +130,7 @@ export async function verifyEmail(srv, world, email) {
 export function driverPayload(email, verificationToken, extra = {}) {
   return {
     ...device(), email, password: 'correct horse 42', role: 'driver', fullName: 'Aziz Karimov', phone: '09012345678',
-    profileData: { fullName: 'Aziz Karimov', birthDate: birthDateYearsAgo(30), nationalityCode: 'UZ', residenceCountry: 'JP' },
+    profileData: { fullName: 'Aziz Karimov', birthDate: birthDateYearsAgo(30), nationalityCode: 'UZ', residenceCountry: 'JP', postalCode: '1000001' },
     consents, verificationToken, ...extra,
   };
 }

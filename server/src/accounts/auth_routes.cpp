@@ -3,7 +3,8 @@
 #include "accounts/otp.hpp"
 #include "accounts/profile_fields.hpp"
 #include "accounts/session_store.hpp"
-#include "accounts/registration_rules.hpp"
+#include "accounts/registration_check.hpp"
+#include "accounts/registration_form.hpp"
 #include "api/body.hpp"
 #include "api/request_helpers.hpp"
 #include "accounts/account_routes.hpp"
@@ -124,57 +125,30 @@ Response login(Context& ctx, Request& req) {
   return signInAnswer(tokens, *user);
 }
 
-// Registration field checks; the same rules the sign-up form applies.
-std::optional<Response> checkRegistration(const json& body, const RoleChoice& role, User& u) {
+// The registration, already judged by the engine's sign-up rules, copied into the account as stored:
+// numbers normalised, verification left to the operator.
+std::optional<Response> applyRegistration(const json& body, const RoleChoice& role,
+                                          const rules::RegistrationForm& form, User& u) {
   const json profileIn = body.contains("profileData") && body["profileData"].is_object() ? body["profileData"] : json::object();
   Response failure;
   if (!accounts::mergeProfileFields(u.profileData, profileIn, failure)) return failure;
 
-  if (role.role == "driver") {
-    std::string birth = textIn(profileIn, "birthDate");
-    if (birth.empty()) birth = textIn(body, "birthDate");
-    if (!rules::isAcceptableBirthDate(birth, rules::tokyoDate(nowSec())))
-      return Response::error(400, "INVALID_BIRTH_DATE",
-                             "Please enter a valid date of birth (age must be between 16 and 100).");
-    u.profileData["birthDate"] = birth;
-  }
+  if (role.role == "driver") u.profileData["birthDate"] = form.birthDate;
   if (role.role == "company" || role.role == "agency") {
-    std::string corp = textIn(profileIn, "corporateNumber");
-    const json agencyIn = body.contains("agencyProfile") && body["agencyProfile"].is_object() ? body["agencyProfile"] : json::object();
-    if (corp.empty()) corp = textIn(agencyIn, "corpNumber");
-    if (!corp.empty() || role.role == "agency") {
-      auto digits = rules::normalizeCorporateNumber(corp);
-      if (!digits || !rules::isValidCorporateNumber(*digits))
-        return Response::error(400, "CORPORATE_NUMBER_INVALID",
-                               "Invalid 13-digit Japanese Corporate Number checksum. Please enter a valid 13-digit number.");
-      u.profileData["corporateNumber"] = *digits;
-    }
+    if (!rules::isBlank(form.corporateNumber))
+      u.profileData["corporateNumber"] = rules::normalizeCorporateNumber(form.corporateNumber).value_or("");
     if (role.role == "agency") {
+      const json agencyIn = body.contains("agencyProfile") && body["agencyProfile"].is_object() ? body["agencyProfile"] : json::object();
       json agency = json::object();
       accounts::mergeAgencyFields(agency, agencyIn);
       agency["corpNumber"] = u.profileData["corporateNumber"];
       std::vector<std::string> kinds;
-      if (agency.contains("agencySubTypes") && agency["agencySubTypes"].is_array())
-        for (const auto& k : agency["agencySubTypes"])
-          if (k.is_string() && (k == "placement" || k == "rso")) kinds.push_back(k);
-      if (kinds.empty())
-        return Response::error(400, "AGENCY_TYPE_REQUIRED", "Choose at least one licence category (placement or RSO).");
+      for (const auto& kind : form.agencySubTypes)
+        if (kind == "placement" || kind == "rso") kinds.push_back(kind);
       agency["agencySubTypes"] = kinds;
       for (const auto& kind : kinds) {
-        if (kind == "placement") {
-          if (!rules::isValidPlacementPermit(textIn(agency, "mhlwPermitNumber")))
-            return Response::error(400, "PERMIT_NUMBER_INVALID", "The placement permit number must look like 13-ユ-123456.");
-          agency["mhlwPermitNumber"] = rules::normalizePermitText(textIn(agency, "mhlwPermitNumber"));
-          if (!rules::parseIsoDate(textIn(agency, "mhlwPermitValidUntil")))
-            return Response::error(400, "PERMIT_EXPIRY_INVALID", "Enter the permit's expiry date (YYYY-MM-DD).");
-        } else {
-          if (!rules::isValidRsoNumber(textIn(agency, "isaRsoNumber")))
-            return Response::error(400, "RSO_NUMBER_INVALID", "The support organisation number must look like 19登-123456.");
-          agency["isaRsoNumber"] = rules::normalizePermitText(textIn(agency, "isaRsoNumber"));
-          if (!agency.contains("supportedLanguages") || !agency["supportedLanguages"].is_array() ||
-              agency["supportedLanguages"].empty())
-            return Response::error(400, "SUPPORTED_LANGUAGES_REQUIRED", "Choose at least one supported language.");
-        }
+        if (kind == "placement") agency["mhlwPermitNumber"] = rules::normalizePermitText(form.mhlwPermitNumber);
+        else agency["isaRsoNumber"] = rules::normalizePermitText(form.isaRsoNumber);
       }
       // Verification is the operator's decision, never the applicant's.
       agency["verifiedByAdmin"] = false;
@@ -197,22 +171,20 @@ Response registerAccount(Context& ctx, Request& req) {
   u.email = rules::canonicalEmail(stringField(body, "email"));
   if (!rules::isPlausibleEmail(u.email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
   const std::string password = stringField(body, "password");
-  if (!rules::isAcceptablePasswordLength(password))
-    return Response::error(400, "WEAK_PASSWORD", "Password must be between 8 and 128 characters long.");
   std::string companyType = stringField(body, "companyType");
   if (companyType.empty() && body.contains("profileData")) companyType = textIn(body["profileData"], "companyType");
   auto role = parseRole(stringField(body, "role"), companyType);
   if (!role) return Response::error(400, "INVALID_ROLE", "Choose driver, company or agency.");
   const json consentsIn = body.contains("consents") ? body["consents"] : json::object();
-  if (!isTrue(consentsIn, "terms") || !isTrue(consentsIn, "privacy"))
-    return Response::error(400, "CONSENT_REQUIRED", "Please accept the terms of use and the privacy policy.");
   const std::string verificationToken = stringField(body, "verificationToken");
-  if (verificationToken.empty())
-    return Response::error(400, "EMAIL_NOT_VERIFIED", "Please verify your email address with the 6-digit code first.");
+  // The sign-up form's rules, the same function the app runs before sending: what it refuses, we refuse.
+  const auto form = accounts::registrationFormOf(body, role->role, !verificationToken.empty());
+  if (auto refused = accounts::registrationRefusal(rules::firstRegistrationProblem(form, rules::tokyoDate(nowSec()))))
+    return *refused;
 
   u.role = role->role;
   u.companyType = role->companyType;
-  if (auto refused = checkRegistration(body, *role, u)) return *refused;
+  if (auto refused = applyRegistration(body, *role, form, u)) return *refused;
   u.fullName = bounded(stringField(body, "fullName"), 120);
   u.phone = bounded(stringField(body, "phone"), 40);
   u.companyName = textIn(body, "companyName");
