@@ -1,41 +1,22 @@
 // The profile fields that may be kept on the device and copied into applications. Anything else a server
-// record carries (tokens, moderation data, internal flags) never reaches a stored profile.
+// record carries (tokens, moderation data, internal flags) never reaches a stored profile. The list is the
+// engine's (the server takes profile changes for the same fields), generated into a file because modules
+// read it while they load, before the engine module is there.
+import {
+  IMAGE_PROFILE_FIELDS,
+  IMAGE_REFERENCE_PREFIXES,
+  MAX_IMAGE_REFERENCE_LENGTH,
+  PROFILE_FIELDS,
+} from './profileFields.generated';
 
-export const PROFILE_FIELDS = [
-  'fullName', 'furigana', 'birthDate', 'gender', 'birthPlace', 'nationality', 'nationalityCode', 'avatar', 'photo',
-  'resumePhoto', 'logo', 'companyLogo', 'residenceCountry', 'postalCode', 'prefecture', 'city', 'town', 'address',
-  'addressFurigana', 'addressHistory', 'phone', 'email', 'isEmailVerified', 'licenseType', 'licenseOrigin',
-  'licenseTransmission', 'maxDrivenTonnage', 'gaimenStay3Months', 'motivation', 'motivationJa', 'motivationPresetId',
-  'selfPR', 'selfPRJa', 'selfPRPresetId', 'hobbies', 'personalRequests', 'desiredConditions', 'drivingRecord',
-  'education', 'educationHistory', 'workHistory', 'driverLicenses', 'techCertificates', 'jlptStatus', 'savedItems',
-  'vehicles', 'hasPrivateVehicle', 'companyName', 'companyNameJa', 'companyNameKana', 'companyType',
-  'representativeName', 'contactPerson', 'companyPhone', 'corporateNumber', 'invoiceNumber', 'registryChecked',
-  'registryVerifiedAt', 'registryCompanyName', 'registryAddress', 'isContractVerified', 'contractRequestedAt',
-  'verifiedAt', 'establishedYear', 'capital', 'employeeCount', 'fleetSize', 'businessTypes', 'companyDescription',
-  'companyDesc', 'website', 'businessHours', 'holidays', 'companyPostalCode', 'companyPrefecture', 'companyCity',
-  'companyTown', 'companyBuilding', 'companyAddress', 'schoolAccreditation', 'schoolCourses', 'schoolLangs',
-  'schoolFacilities', 'schoolVehicleCount', 'branches', 'verificationStatus', 'verificationDocName',
-  'verificationSubmittedAt', 'visaStatus', 'residesInJapan', 'hasJapaneseLicense', 'japaneseLicenseClass',
-  'targetSector', 'subSector', 'stayDaysConfirmed', 'stayDays', 'stayDaysInIssuingCountry', 'firstLicenseIssueDate',
-  'licenseIssueDate', 'suspendedDays', 'licenseCategory', 'jlptLevel', 'jftBasicPassed', 'hasLearningPlan15_16',
-  'isRemoteIslandOrPeninsula', 'hasMunicipalConsent15_17', 'hasIctEmergencySystem', 'confirmedNoDepositOrPenalty',
-  'completedNewDriverTraining', 'thirdPartySharingConsentGranted', 'foreignLicenseNumber', 'foreignLicenseIssueDate',
-  'foreignLicenseExpiryDate', 'stayPeriodsInIssuingCountry', 'classNkSubsector', 'classNkPassDate', 'classNkDate',
-  'japaneseTests', 'drivingHistory', 'currentResidenceLocation', 'currentVisaStatus', 'japaneseLicenseClasses',
-  'gaimenKirikaeStage', 'hasSupportOrganization', 'consentThirdPartyVisaExport', 'consentPassportSelfCheck',
-  'consentDirectApplication', 'sswConsents', 'sswReadinessAnswers', 'calendarNotes', 'companyEmployees',
-  'agentSupportOptIn', 'agentSupportLangs', 'tenkoVideoMediaId', 'hasTenkoVideo', 'stayPeriods',
-  'originalLicenseIssueDate', 'requiresDrivingRecordCert', 'hasClassNkPass', 'agencyProfile',
-] as const;
+export { PROFILE_FIELDS };
 
 export type ProfileField = (typeof PROFILE_FIELDS)[number];
 
-const IMAGE_FIELDS = new Set(['avatar', 'photo', 'resumePhoto', 'logo', 'companyLogo']);
-const MAX_IMAGE_TEXT = 120_000;
-const IMAGE_PREFIXES = ['/api/media/', '/images/', 'http://', 'https://', 'data:image/'];
+const IMAGE_FIELDS = new Set(IMAGE_PROFILE_FIELDS);
 
 function isKeepableImage(value: unknown): boolean {
-  return typeof value === 'string' && value.length <= MAX_IMAGE_TEXT && IMAGE_PREFIXES.some((prefix) => value.startsWith(prefix));
+  return typeof value === 'string' && value.length <= MAX_IMAGE_REFERENCE_LENGTH && IMAGE_REFERENCE_PREFIXES.some((prefix) => value.startsWith(prefix));
 }
 
 export function pickProfileFields(source: Record<string, unknown> | null | undefined): Partial<Record<ProfileField, unknown>> {

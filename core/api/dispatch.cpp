@@ -1,10 +1,12 @@
 #include "api/dispatch.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <unordered_map>
 
+#include "accounts/profile_field_list.hpp"
 #include "accounts/registration_calls.hpp"
 #include "listings/calls.hpp"
 #include "listings/residence.hpp"
@@ -151,6 +153,8 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"passwordLengthProblem", [](const Args& a) { return accounts::passwordLengthProblemOf(a.str(0)); }},
       {"isPlausibleEmail", [](const Args& a) { return Value(accounts::isPlausibleEmail(a.str(0))); }},
       {"canonicalEmail", [](const Args& a) { return Value(accounts::canonicalEmail(a.str(0))); }},
+      // The profile fields an account keeps: the app's generated list is checked against this table.
+      {"profileFieldTable", [](const Args&) { return accounts::profileFieldTableJson(); }},
       // Listing translation without a translation service, and who may apply from abroad.
       {"translateFallbackText",
        [](const Args& a) {
@@ -183,9 +187,29 @@ Value failure(std::string message) {
 
 }  // namespace
 
+// Every name `call` answers, sorted: the app's typed table of engine functions must list the same set.
+// A module with its own call table adds its functionNames() here as it adds its call above.
+std::vector<std::string> functionNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : handlers()) names.emplace_back(name);
+  for (auto module : {listings::functionNames(), ssw::functionNames(), study::functionNames()})
+    for (auto name : module) names.emplace_back(name);
+  names.emplace_back("engineFunctions");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 Value call(std::string_view fn, const Value& args) {
   const auto& table = handlers();
   auto it = table.find(fn);
+  if (fn == "engineFunctions") {
+    Value names = Value::array();
+    for (auto& name : functionNames()) names.push(Value(std::move(name)));
+    Value v = Value::object();
+    v.set("ok", true);
+    v.set("value", std::move(names));
+    return v;
+  }
   std::optional<Value> listing;
   if (it == table.end() && !(listing = listings::call(fn, args)) && !(listing = ssw::call(fn, args)) &&
       !(listing = study::call(fn, args)))

@@ -115,4 +115,10 @@ std::optional<Value> call(std::string_view fn, const Value& args) {
   return it->second(args);
 }
 
+std::vector<std::string_view> functionNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, handler] : handlers()) names.push_back(name);
+  return names;
+}
+
 }  // namespace zelvo::listings

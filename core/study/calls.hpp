@@ -12,6 +12,9 @@ namespace zelvo::study {
 // The result of a study function, or nothing when `fn` is not one of them.
 std::optional<json::Value> call(std::string_view fn, const json::Value& args);
 
+// The names `call` answers, for the app's typed table of engine functions (checked against these).
+std::vector<std::string_view> functionNames();
+
 // The names `call` answers.
 std::vector<std::string_view> functionNames();
 

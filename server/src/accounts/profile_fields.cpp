@@ -1,70 +1,28 @@
 #include "accounts/profile_fields.hpp"
 
+#include "accounts/profile_field_list.hpp"
 #include "applications/candidate_prep.hpp"
-
-#include <unordered_set>
 
 namespace zelvo::server::accounts {
 namespace {
 
-const std::unordered_set<std::string>& profileFields() {
-  static const std::unordered_set<std::string> fields = {
-      "fullName", "furigana", "birthDate", "gender", "birthPlace", "nationality", "nationalityCode", "avatar",
-      "photo", "resumePhoto", "logo", "companyLogo", "residenceCountry", "postalCode", "prefecture", "city", "town",
-      "address", "addressFurigana", "addressHistory", "phone", "email", "isEmailVerified", "licenseType",
-      "licenseOrigin", "licenseTransmission", "maxDrivenTonnage", "gaimenStay3Months", "motivation", "motivationJa",
-      "motivationPresetId", "selfPR", "selfPRJa", "selfPRPresetId", "hobbies", "personalRequests",
-      "desiredConditions", "drivingRecord", "education", "educationHistory", "workHistory", "driverLicenses",
-      "techCertificates", "jlptStatus", "savedItems", "vehicles", "hasPrivateVehicle", "companyName",
-      "companyNameJa", "companyNameKana", "companyType", "representativeName", "contactPerson", "companyPhone",
-      "corporateNumber", "invoiceNumber", "registryChecked", "registryVerifiedAt", "registryCompanyName",
-      "registryAddress", "isContractVerified", "contractRequestedAt", "verifiedAt", "establishedYear", "capital",
-      "employeeCount", "fleetSize", "businessTypes", "companyDescription", "companyDesc", "website",
-      "businessHours", "holidays", "companyPostalCode", "companyPrefecture", "companyCity", "companyTown",
-      "companyBuilding", "companyAddress", "schoolAccreditation", "schoolCourses", "schoolLangs",
-      "schoolFacilities", "schoolVehicleCount", "branches", "verificationStatus", "verificationDocName",
-      "verificationSubmittedAt", "visaStatus", "residesInJapan", "hasJapaneseLicense", "japaneseLicenseClass",
-      "targetSector", "subSector", "stayDaysConfirmed", "stayDays", "stayDaysInIssuingCountry",
-      "firstLicenseIssueDate", "licenseIssueDate", "suspendedDays", "licenseCategory", "jlptLevel",
-      "jftBasicPassed", "hasLearningPlan15_16", "isRemoteIslandOrPeninsula", "hasMunicipalConsent15_17",
-      "hasIctEmergencySystem", "confirmedNoDepositOrPenalty", "completedNewDriverTraining",
-      "thirdPartySharingConsentGranted", "foreignLicenseNumber", "foreignLicenseIssueDate",
-      "foreignLicenseExpiryDate", "stayPeriodsInIssuingCountry", "classNkSubsector", "classNkPassDate",
-      "classNkDate", "japaneseTests", "drivingHistory", "currentResidenceLocation", "currentVisaStatus",
-      "japaneseLicenseClasses", "gaimenKirikaeStage", "hasSupportOrganization", "consentThirdPartyVisaExport",
-      "consentPassportSelfCheck", "consentDirectApplication", "sswConsents", "sswReadinessAnswers",
-      "calendarNotes", "companyEmployees", "agentSupportOptIn", "agentSupportLangs", "tenkoVideoMediaId",
-      "hasTenkoVideo", "stayPeriods", "originalLicenseIssueDate", "requiresDrivingRecordCert", "hasClassNkPass",
-      "agencyProfile",
-      // Auto-service registration fields (not in the shared profile list but part of their sign-up form).
-      "serviceCertification", "supportedVehicleClasses", "supportedLanguages"};
-  return fields;
+namespace core = zelvo::accounts;
+
+bool isImageField(const std::string& key) {
+  const auto* field = core::findProfileField(key);
+  return field && field->kind == core::ProfileFieldKind::Image;
 }
 
-// Set by the server (operator decisions, registry checks, uploads), or stored elsewhere.
-const std::unordered_set<std::string>& serverControlled() {
-  static const std::unordered_set<std::string> fields = {
-      "isContractVerified", "verificationStatus", "verifiedAt", "registryChecked", "registryVerifiedAt",
-      "contractRequestedAt", "verificationSubmittedAt", "tenkoVideoMediaId", "hasTenkoVideo", "email",
-      "isEmailVerified", "companyType", "agencyProfile"};
-  return fields;
-}
-
-const std::unordered_set<std::string>& imageFields() {
-  static const std::unordered_set<std::string> fields = {"avatar", "photo", "resumePhoto", "logo", "companyLogo"};
-  return fields;
-}
-
-bool acceptableImageReference(const std::string& s) {
-  for (const char* prefix : {"/api/media/", "/images/", "http://", "https://", "data:image/"})
-    if (s.rfind(prefix, 0) == 0) return true;
-  return s.empty();
-}
+bool acceptableImageReference(const std::string& s) { return s.empty() || core::hasImageReferencePrefix(s); }
 
 }  // namespace
 
-bool isProfileField(const std::string& key) { return profileFields().count(key) > 0; }
-bool isServerControlledProfileField(const std::string& key) { return serverControlled().count(key) > 0; }
+// The list itself is the engine's, shared with the app (which keeps exactly these fields on the device).
+bool isProfileField(const std::string& key) { return core::findProfileField(key) != nullptr; }
+bool isServerControlledProfileField(const std::string& key) {
+  const auto* field = core::findProfileField(key);
+  return field && field->writer == core::ProfileFieldWriter::Server;
+}
 bool isServerControlledAgencyField(const std::string& key) {
   return key == "verifiedByAdmin" || key == "verificationStatus" || key == "verifiedAt" || key == "kycStatus";
 }
@@ -78,10 +36,10 @@ bool mergeProfileFields(nlohmann::json& profile, const nlohmann::json& changes, 
       profile.erase(key);
       continue;
     }
-    if (imageFields().count(key)) {
+    if (isImageField(key)) {
       if (!it->is_string()) continue;
       const auto& s = it->get_ref<const std::string&>();
-      if (s.size() > 120000) {
+      if (s.size() > core::kMaxImageReferenceLength) {
         failure = http::Response::error(413, "PAYLOAD_TOO_LARGE", "The image is too large; please use a smaller one.");
         return false;
       }
