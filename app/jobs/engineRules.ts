@@ -3,6 +3,7 @@
 // Lists cross in one call each. Before the module is loaded (or if it failed to load) the single-value
 // helpers give neutral answers, so normalization never throws.
 import { callEngine, engineReady } from '../platform/engine';
+import type { FeedCriteria, PayloadVerdict } from '../platform/engineRecords';
 import type { RawRecord } from './types';
 
 export const MAP_DEFAULT = { lat: 35.6812, lng: 139.7671 };
@@ -19,41 +20,29 @@ function safe<T>(fallback: T, run: () => T): T {
 /** The yen amount a salary or price text states; 0 when none ("2025年度採用" states none). */
 export function parseSalaryAmount(text: unknown, mode: 'feed' | 'price' = 'feed'): number {
   if (typeof text !== 'string' && typeof text !== 'number') return 0;
-  return safe(0, () => callEngine<number>('parseSalaryAmount', text, mode));
+  return safe(0, () => callEngine('parseSalaryAmount', text, mode));
 }
 
 export function monthlySalaryEquivalent(job: RawRecord): number {
-  return safe(0, () => callEngine<number>('monthlySalaryEquivalent', job));
+  return safe(0, () => callEngine('monthlySalaryEquivalent', job));
 }
 
 export function monthlySalaryEquivalents(jobs: RawRecord[]): number[] {
   if (jobs.length === 0) return [];
-  return safe(jobs.map(() => 0), () => callEngine<number[]>('monthlySalaryEquivalents', jobs));
+  return safe(jobs.map(() => 0), () => callEngine('monthlySalaryEquivalents', jobs));
 }
 
 /** Capitalised prefecture id named in an address ("横浜市…" -> "Kanagawa"), or "". */
 export function prefectureFromText(text: string): string {
   if (!text) return '';
-  return safe('', () => callEngine<string>('prefectureFromText', text));
+  return safe('', () => callEngine('prefectureFromText', text));
 }
 
 export function fallbackCoordinates(prefecture: string, city: string): { lat: number; lng: number } {
-  return safe(MAP_DEFAULT, () => callEngine<{ lat: number; lng: number }>('fallbackCoordinates', prefecture, city));
+  return safe(MAP_DEFAULT, () => callEngine('fallbackCoordinates', prefecture, city));
 }
 
-export interface FeedCriteria {
-  segment?: string;
-  licenses?: string[];
-  langLevel?: string;
-  benefits?: string[];
-  minSalary?: number;
-  categories?: string[];
-  subcategories?: string[];
-  employmentTypes?: string[];
-  durations?: string[];
-  timeSlots?: string[];
-  features?: string[];
-}
+export type { FeedCriteria } from '../platform/engineRecords';
 
 /** The feed's text filters over a whole list; the jobs that pass, in order. */
 export function hasFeedCriteria(c: FeedCriteria): boolean {
@@ -82,7 +71,7 @@ export function filterByFeedCriteria<T extends RawRecord>(jobs: T[], criteria: F
   const keyOf = (job: T) => (job.id != null ? `${String(job.id)}\u0000${String(job.updatedAt ?? job.publishedAt ?? '')}` : '');
   const unknown = jobs.filter((job) => !verdicts.has(keyOf(job)) || !keyOf(job));
   if (unknown.length) {
-    const passed = safe<number[] | null>(null, () => callEngine<number[]>('filterFeedCriteria', unknown, criteria));
+    const passed = safe<number[] | null>(null, () => callEngine('filterFeedCriteria', unknown, criteria));
     if (!passed) return jobs;
     const ok = new Set(passed);
     unknown.forEach((job, i) => {
@@ -102,17 +91,11 @@ export function filterByFeedCriteria<T extends RawRecord>(jobs: T[], criteria: F
 export function feedSearchHaystacks(jobs: RawRecord[], language: string): string[] {
   if (jobs.length === 0) return [];
   return safe(jobs.map((j) => `${j.title ?? ''} ${j.company ?? ''}`.toLowerCase()), () =>
-    callEngine<string[]>('feedSearchHaystacks', jobs, language),
+    callEngine('feedSearchHaystacks', jobs, language),
   );
 }
 
-export interface ValidationError {
-  field: string;
-  message: string;
-}
-export type PayloadVerdict =
-  | { isValid: true; status: 200; data: RawRecord }
-  | { isValid: false; status: 400; error: 'Bad Request'; message: string; errors: ValidationError[] };
+export type { PayloadVerdict, ValidationError } from '../platform/engineRecords';
 
 function newId(prefix: string): string {
   const random = Array.from({ length: 6 }, () => Math.floor(Math.random() * 36).toString(36)).join('');
@@ -120,9 +103,9 @@ function newId(prefix: string): string {
 }
 
 export function validateJobPayload(payload: unknown): PayloadVerdict {
-  return callEngine<PayloadVerdict>('validateJobPayload', payload ?? null, newId('job'), new Date().toISOString());
+  return callEngine('validateJobPayload', payload ?? null, newId('job'), new Date().toISOString());
 }
 
 export function validateSchoolPayload(payload: unknown): PayloadVerdict {
-  return callEngine<PayloadVerdict>('validateSchoolPayload', payload ?? null, newId('school'), new Date().toISOString());
+  return callEngine('validateSchoolPayload', payload ?? null, newId('school'), new Date().toISOString());
 }

@@ -13,6 +13,11 @@ const DEMO_USER_ID_SET = new Set(['dev-driver-01', 'dev-logistics-01', 'dev-scho
 const DEMO_RECORD_PATTERN = /^dev-(job|log-job|school|saved-job|saved-school)-\d+$/i;
 const DEMO_USER_PATTERN = /^dev-(driver|logistics|school)-\d+$/i;
 
+// isDemoRecord and isInactiveListing are the engine's rules (core/listings/status) written again in
+// TypeScript, on purpose: they gate every listing the app receives, and a feed page can arrive before the
+// engine module has loaded, when a neutral answer would put demo or deleted listings on screen. They must
+// not drift: listings.test.ts runs the engine's golden tables (core/golden/listings.json) against them.
+
 /** Fixture and review records: dropped wherever listings or applications are loaded. */
 export function isDemoRecord(record: unknown): boolean {
   if (!isRecord(record)) return false;
@@ -83,7 +88,7 @@ function residenceOf(profile: RawRecord | null | undefined): RawRecord {
 export function residesAbroad(profile: RawRecord | null | undefined): boolean {
   if (!engineReady()) return false;
   try {
-    return callEngine<boolean>('residesAbroad', residenceOf(profile));
+    return callEngine('residesAbroad', residenceOf(profile));
   } catch {
     return false;
   }
@@ -93,7 +98,7 @@ export function residesAbroad(profile: RawRecord | null | undefined): boolean {
 export function canApplyFromResidence(job: RawRecord, profile: RawRecord | null | undefined): boolean {
   if (!engineReady()) return true;
   try {
-    return callEngine<boolean>('canApplyFromResidence', { isInternational: job?.isInternational === true }, residenceOf(profile));
+    return callEngine('canApplyFromResidence', { isInternational: job?.isInternational === true }, residenceOf(profile));
   } catch {
     return true;
   }

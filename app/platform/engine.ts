@@ -1,7 +1,10 @@
 // The shared C++ engines in the app: the WebAssembly module is fetched from the bundle and instantiated
 // once at start; afterwards every call is synchronous. Screens call whole batches (a list of listings
 // in, a list of results out), never one field at a time from render code.
-import { instantiateEngine, type EngineCall, type EngineInstance, type EngineResult } from './engine-runtime.js';
+import { instantiateEngine, type EngineInstance, type EngineResult } from './engine-runtime.js';
+import type { EngineArgs, EngineFunctionName, EngineValue, TypedEngineCall } from './engineFunctions';
+
+export type { EngineArgs, EngineFunctionName, EngineValue, TypedEngineCall } from './engineFunctions';
 
 export const ENGINE_URL = '/wasm/zelvo-core.wasm';
 
@@ -50,24 +53,26 @@ function engine(): EngineInstance {
 }
 
 /** Runs a batch of calls; each result is the engine's value or an EngineError. */
-export function callEngineBatch(calls: EngineCall[]): (unknown | EngineError)[] {
+export function callEngineBatch<K extends EngineFunctionName>(
+  calls: readonly TypedEngineCall<K>[],
+): (EngineValue<K> | EngineError)[] {
   if (calls.length === 0) return [];
   return engine()
-    .call(calls)
-    .map((r: EngineResult) => (r.ok ? r.value : new EngineError(r.error ?? 'engine call failed')));
+    .call([...calls])
+    .map((r: EngineResult) => (r.ok ? (r.value as EngineValue<K>) : new EngineError(r.error ?? 'engine call failed')));
 }
 
 /** One call (for values computed once, such as picker data); throws on an engine error. */
-export function callEngine<T>(fn: string, ...args: unknown[]): T {
-  const [result] = callEngineBatch([{ fn, args }]);
+export function callEngine<K extends EngineFunctionName>(fn: K, ...args: EngineArgs<K>): EngineValue<K> {
+  const [result] = callEngineBatch([{ fn, args } as TypedEngineCall<K>]);
   if (result instanceof EngineError) throw result;
-  return result as T;
+  return result;
 }
 
 /** The same function over many argument lists in one crossing. */
-export function mapEngine<T>(fn: string, argLists: unknown[][]): T[] {
-  return callEngineBatch(argLists.map((args) => ({ fn, args }))).map((r) => {
+export function mapEngine<K extends EngineFunctionName>(fn: K, argLists: EngineArgs<K>[]): EngineValue<K>[] {
+  return callEngineBatch(argLists.map((args) => ({ fn, args }) as TypedEngineCall<K>)).map((r) => {
     if (r instanceof EngineError) throw r;
-    return r as T;
+    return r;
   });
 }

@@ -5,7 +5,7 @@ import type { RegionEntry } from './types';
 let cached: RegionEntry[] | null = null;
 
 export function japanRegions(): RegionEntry[] {
-  if (!cached) cached = callEngine<RegionEntry[]>('regionList');
+  if (!cached) cached = callEngine('regionList');
   return cached;
 }
 

@@ -6,24 +6,24 @@ import { localizeCity, localizePrefecture } from './localizeJapanLocation';
 
 /** Lower-case prefecture id ("東京都 (Tokyo)" -> "tokyo"); "" for all of Japan or an unknown value. */
 export function resolvePrefectureId(value: string | PlaceRecord | null | undefined): string {
-  return callEngine<string>('resolvePrefectureId', value ?? '');
+  return callEngine('resolvePrefectureId', value ?? '');
 }
 
 /** Canonical key of a city filter value ("prefecture::city", "東京23区 › 新宿区", 茅ヶ崎市 = 茅ケ崎市). */
 export function canonicalCityKey(value: string | PlaceRecord | null | undefined): string {
-  return callEngine<string>('canonicalCityKey', value ?? '');
+  return callEngine('canonicalCityKey', value ?? '');
 }
 
 export function parseListingLocation(listing: PlaceRecord): ListingLocation {
-  return callEngine<ListingLocation>('parseListingLocation', listing);
+  return callEngine('parseListingLocation', listing);
 }
 
 export function parseListingLocations(listings: PlaceRecord[]): ListingLocation[] {
-  return mapEngine<ListingLocation>('parseListingLocation', listings.map((l) => [l]));
+  return mapEngine('parseListingLocation', listings.map((l) => [l]));
 }
 
 export function matchListingLocation(listing: PlaceRecord, options: LocationMatchOptions): boolean {
-  return callEngine<boolean>('matchListingLocation', listing, options);
+  return callEngine('matchListingLocation', listing, options);
 }
 
 // Listing objects whose location the engine has parsed, with the version it saw. Like the candidates
@@ -42,10 +42,10 @@ export function filterByLocation<T extends PlaceRecord>(listings: T[], options: 
   const payload = listings.map((l) =>
     l.id != null && sentToEngine.get(l) === versionOf(l) ? { cachedRef: { id: l.id, updatedAt: l.updatedAt ?? null } } : l,
   );
-  const first = callEngine<{ matches: number[]; missing: number[] }>('filterListingsCached', payload, options);
+  const first = callEngine('filterListingsCached', payload, options);
   let matches = first.matches;
   if (first.missing.length > 0) {
-    const again = callEngine<{ matches: number[]; missing: number[] }>(
+    const again = callEngine(
       'filterListingsCached',
       first.missing.map((i) => listings[i]),
       options,
@@ -58,11 +58,11 @@ export function filterByLocation<T extends PlaceRecord>(listings: T[], options: 
 
 /** Picker data: "all" for every prefecture (values "prefecture::city"), else one prefecture. */
 export function cityTree(prefecture: string = 'all'): CityTreeEntry[] {
-  return callEngine<CityTreeEntry[]>('cityTree', prefecture || 'all');
+  return callEngine('cityTree', prefecture || 'all');
 }
 
 export function stationLinesForPrefecture(prefecture: string = 'all'): LineEntry[] {
-  return callEngine<LineEntry[]>('stationLinesForPrefecture', prefecture || 'all');
+  return callEngine('stationLinesForPrefecture', prefecture || 'all');
 }
 
 /** A chosen "prefecture::city" value as shown: localized prefecture, " ・ ", localized city. */
@@ -75,11 +75,11 @@ export function formatCityValue(value: string, language: PlaceLanguage): string 
 /** Search text of many listings in one call (address texts, localized forms, every place name). */
 export function buildSearchHaystacks(listings: PlaceRecord[], language: PlaceLanguage): string[] {
   if (listings.length === 0) return [];
-  return callEngine<string[]>('buildSearchHaystacks', listings, language);
+  return callEngine('buildSearchHaystacks', listings, language);
 }
 
 export function buildSearchHaystack(listing: PlaceRecord, language: PlaceLanguage): string {
-  return callEngine<string>('buildSearchHaystack', listing, language);
+  return callEngine('buildSearchHaystack', listing, language);
 }
 
 const SEARCH_SEPARATORS = /[\s,、・/／]+/u;

@@ -1,6 +1,6 @@
 // Place names in the reader's language, backed by the shared C++ engine (results memoised there). For a
 // list on screen, localize in one call with `localizeMany`.
-import { callEngine, callEngineBatch, EngineError } from '../../platform/engine';
+import { callEngine, callEngineBatch, EngineError, type EngineFunctionName, type TypedEngineCall } from '../../platform/engine';
 import type {
   LineEntry,
   MunicipalityEntry,
@@ -11,13 +11,13 @@ import type {
 
 export type LocalizeKind = 'prefecture' | 'city' | 'line' | 'station' | 'freeText';
 
-const FUNCTIONS: Record<LocalizeKind, string> = {
+const FUNCTIONS = {
   prefecture: 'localizePrefecture',
   city: 'localizeCity',
   line: 'localizeLine',
   station: 'localizeStation',
   freeText: 'localizeFreeText',
-};
+} as const satisfies Record<LocalizeKind, EngineFunctionName>;
 
 export interface LocalizeRequest {
   kind: LocalizeKind;
@@ -29,47 +29,48 @@ export interface LocalizeRequest {
 /** Many names in one engine call; a failed entry keeps its input text. */
 export function localizeMany(requests: LocalizeRequest[]): string[] {
   const results = callEngineBatch(
-    requests.map((r) => ({
-      fn: FUNCTIONS[r.kind],
-      args: r.kind === 'line' ? [r.value ?? '', r.language, Boolean(r.withOperator)] : [r.value ?? '', r.language],
-    })),
+    requests.map((r): TypedEngineCall<(typeof FUNCTIONS)[LocalizeKind]> =>
+      r.kind === 'line'
+        ? { fn: FUNCTIONS.line, args: [r.value ?? '', r.language, Boolean(r.withOperator)] }
+        : { fn: FUNCTIONS[r.kind], args: [r.value ?? '', r.language] },
+    ),
   );
   return results.map((r, i) => (r instanceof EngineError || typeof r !== 'string' ? requests[i].value : r));
 }
 
 export const localizePrefecture = (value: string, language: PlaceLanguage | string): string =>
-  callEngine<string>('localizePrefecture', value ?? '', language);
+  callEngine('localizePrefecture', value ?? '', language);
 export const localizeCity = (value: string, language: PlaceLanguage | string): string =>
-  callEngine<string>('localizeCity', value ?? '', language);
+  callEngine('localizeCity', value ?? '', language);
 export const localizeLine = (value: string, language: PlaceLanguage | string, withOperator = false): string =>
-  callEngine<string>('localizeLine', value ?? '', language, withOperator);
+  callEngine('localizeLine', value ?? '', language, withOperator);
 export const localizeStation = (value: string, language: PlaceLanguage | string): string =>
-  callEngine<string>('localizeStation', value ?? '', language);
+  callEngine('localizeStation', value ?? '', language);
 export const localizeFreeText = (text: string, language: PlaceLanguage | string): string =>
-  callEngine<string>('localizeFreeText', text ?? '', language);
+  callEngine('localizeFreeText', text ?? '', language);
 
 export const formatCount = (n: number, language: PlaceLanguage | string): string =>
-  callEngine<string>('formatCount', n, language);
+  callEngine('formatCount', n, language);
 export const formatMoreCount = (n: number, language: PlaceLanguage | string): string =>
-  callEngine<string>('formatMoreCount', n, language);
+  callEngine('formatMoreCount', n, language);
 
-export const toCyrillic = (romaji: string): string => callEngine<string>('toCyrillic', romaji ?? '');
-export const toDevanagari = (romaji: string): string => callEngine<string>('toDevanagari', romaji ?? '');
-export const toChineseForms = (text: string): string => callEngine<string>('toChineseForms', text ?? '');
+export const toCyrillic = (romaji: string): string => callEngine('toCyrillic', romaji ?? '');
+export const toDevanagari = (romaji: string): string => callEngine('toDevanagari', romaji ?? '');
+export const toChineseForms = (text: string): string => callEngine('toChineseForms', text ?? '');
 
 // Read access to the tables (each is one call; screens keep what they read).
-export const prefectureList = (): PrefectureEntry[] => callEngine<PrefectureEntry[]>('prefectureList');
+export const prefectureList = (): PrefectureEntry[] => callEngine('prefectureList');
 export const citiesByPrefecture = (prefecture: string): { id: string; name: string; wards: string[] }[] =>
   callEngine('citiesOf', prefecture);
 export const municipalitiesByPrefecture = (prefecture: string): MunicipalityEntry[] =>
-  callEngine<MunicipalityEntry[]>('municipalitiesOf', prefecture);
+  callEngine('municipalitiesOf', prefecture);
 export const linesByPrefecture = (prefecture: string): LineEntry[] =>
-  callEngine<LineEntry[]>('stationLinesForPrefecture', prefecture);
-export const allLines = (): LineEntry[] => callEngine<LineEntry[]>('allLines');
-export const stationsOfLine = (line: string): StationEntry[] => callEngine<StationEntry[]>('stationsOfLine', line);
+  callEngine('stationLinesForPrefecture', prefecture);
+export const allLines = (): LineEntry[] => callEngine('allLines');
+export const stationsOfLine = (line: string): StationEntry[] => callEngine('stationsOfLine', line);
 
 /** Coordinates of a hub named in the city, else the prefecture's capital, else central Tokyo. */
 export const fallbackCoordinates = (prefecture: string, city: string): { lat: number; lng: number } =>
   callEngine('fallbackCoordinates', prefecture ?? '', city ?? '');
 
-export const normalizeLanguage = (code: string): PlaceLanguage => callEngine<PlaceLanguage>('normalizeLanguage', code ?? '');
+export const normalizeLanguage = (code: string): PlaceLanguage => callEngine('normalizeLanguage', code ?? '');
