@@ -13,7 +13,7 @@ import { isFlagOn } from '../api/remoteContent';
 import {
   DriverFeedScreen, DrivingAcademyScreen, JobDetailScreen, MaintenanceScreen, MapScreen, ProfileScreen, ServiceScreen, StudioScreen,
 } from './screens';
-import type { ListingRequest, SearchState, SelectedSchool, StudioRequest } from './ShellRoot';
+import type { ListingRequest, SearchState, SelectedSchool, StudioRequest } from './shellTypes';
 import type { Tab } from './roles';
 
 interface Props {

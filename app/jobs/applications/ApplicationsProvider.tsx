@@ -4,13 +4,12 @@ import { createContext, useContext, useEffect, useMemo, useRef, useState, useSyn
 import { useAuth } from '../../session/AuthProvider';
 import { isDevPreviewSession } from '../../session/account';
 import { isImpersonating } from '../../session/impersonation';
-import { ShellContext } from '../../shell/ShellContext';
-import { isFlagOn } from '../../api/remoteContent';
 import { fetchJob, fetchSchool } from '../api';
 import { ApplicationsController } from './controller';
 import type { ApplicationsNavigation, ApplicationsState, Viewer } from './applicationsStore';
 import { hasAppliedTo } from './records';
 import type { RawRecord } from './types';
+import type { UserRole } from '../../session/types';
 
 export type ApplicationsContextValue = ApplicationsState &
   Pick<
@@ -27,13 +26,19 @@ function profileOfUser(user: ReturnType<typeof useAuth>['user']): RawRecord {
   return { ...(user.profileData ?? {}), fullName: user.fullName || user.companyName || '', email: user.email ?? '', userId: user.id ?? '' };
 }
 
-export function ApplicationsProvider({ children, navigation }: { children: ReactNode; navigation: ApplicationsNavigation }) {
+/** What the screen around the provider knows better than the session: the role and profile it shows. */
+export interface ApplicationsHost {
+  role: UserRole | null;
+  profile: RawRecord;
+  referralEnabled: boolean;
+}
+
+export function ApplicationsProvider({ children, navigation, host }: { children: ReactNode; navigation: ApplicationsNavigation; host?: ApplicationsHost }) {
   const auth = useAuth();
-  const shell = useContext(ShellContext);
-  const role = shell?.userRole ?? auth.userRole;
+  const role = host?.role ?? auth.userRole;
   const userId = auth.user?.id ?? null;
-  const profile = useMemo<RawRecord>(() => (shell?.profileData as RawRecord | undefined) ?? profileOfUser(auth.user), [shell?.profileData, auth.user]);
-  const referralEnabled = isFlagOn(shell?.remoteContent ?? null, 'referral');
+  const profile = useMemo<RawRecord>(() => host?.profile ?? profileOfUser(auth.user), [host?.profile, auth.user]);
+  const referralEnabled = host?.referralEnabled ?? false;
 
   const viewerRef = useRef<Viewer | null>(null);
   viewerRef.current = {

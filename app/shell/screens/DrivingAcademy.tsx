@@ -2,7 +2,7 @@ import { useEffect, useRef } from 'react';
 import { Search } from 'lucide-react';
 import { useT } from '../../i18n';
 import { ComingSoonPanel } from '../ComingSoon';
-import type { ListingRequest, SelectedSchool } from '../ShellRoot';
+import type { ListingRequest, SelectedSchool } from '../shellTypes';
 import { SchoolDetail } from './SchoolDetail';
 
 export default function DrivingAcademy({ searchText, listingRequest, scrollToTopTrigger, selectedSchool, onCloseSchool }: {

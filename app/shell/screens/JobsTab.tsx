@@ -4,7 +4,7 @@ import { useApplications } from '../../jobs/applications';
 import type { FeedRootFilters } from '../../jobs/feedFilterState';
 import type { JobListing } from '../../jobs/types';
 import { useShell } from '../ShellContext';
-import type { SearchState } from '../ShellRoot';
+import type { SearchState } from '../shellTypes';
 
 /**
  * The jobs tab: the driver feed over the filters the shell keeps (links and the home cards set some of

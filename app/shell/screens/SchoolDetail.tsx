@@ -6,7 +6,7 @@ import { normalizeSchoolListing } from '../../jobs/normalize';
 import type { SchoolListing } from '../../jobs/types';
 import { hasAppliedTo, useApplications, type Application } from '../../jobs/applications';
 import { useShell } from '../ShellContext';
-import type { SelectedSchool } from '../ShellRoot';
+import type { SelectedSchool } from '../shellTypes';
 
 type Load = { state: 'loading' } | { state: 'ready'; school: SchoolListing } | { state: 'missing' };
 
