@@ -6,20 +6,17 @@
 #include "listings/listing_store.hpp"
 #include "moderation/moderation_store.hpp"
 #include "store/database.hpp"
+#include "store/migrations.hpp"
 #include "study/progress_store.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server::store {
-namespace {
 
-struct Migration {
-  int version;
-  std::vector<std::string_view> statements;
-};
-
-const std::vector<Migration>& migrations() {
+// server/tests/migration_history_test.cpp holds each released entry's name and a checksum of its text.
+const std::vector<Migration>& schemaHistory() {
   static const std::vector<Migration> all = {
       {1,
+       "accounts",
        {
            R"(CREATE TABLE users (
                 id TEXT PRIMARY KEY,
@@ -89,20 +86,18 @@ const std::vector<Migration>& migrations() {
                 action TEXT NOT NULL,
                 detail TEXT NOT NULL DEFAULT ''))",
        }},
-      {2, listings::schemaStatements()},
-      {3, listings::placeIndexStatements()},
-      {4, applications::schemaStatements()},
-      {5, moderation::schemaStatements()},
-      {6, study::schemaStatements()},
+      {2, "listings", listings::schemaStatements()},
+      {3, "listing_place_index", listings::placeIndexStatements()},
+      {4, "applications", applications::schemaStatements()},
+      {5, "moderation", moderation::schemaStatements()},
+      {6, "study_progress", study::schemaStatements()},
   };
   return all;
 }
 
-}  // namespace
-
 void migrate(Database& db) {
   db.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
-  for (const auto& m : migrations()) {
+  for (const auto& m : schemaHistory()) {
     db.transaction([&](Connection& c) {
       // Several server instances may start together against one PostgreSQL database.
       if (db.engine() == "postgresql") c.exec("SELECT pg_advisory_xact_lock(7317001)");
