@@ -167,7 +167,7 @@ export function isAcceptableBirthDate(birth: unknown, today: CalendarDate = toda
   const b = parseCalendarDate(birth);
   if (!b || !engineReady()) return false;
   try {
-    return callEngine<boolean>('isAcceptableBirthDate', formatIsoDate(b), tokyoMillisOf(today));
+    return callEngine('isAcceptableBirthDate', formatIsoDate(b), tokyoMillisOf(today));
   } catch {
     return false;
   }
