@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
       });
       released->get_future().wait();
     };
-    auto updater = zelvo::updater::makeBuiltInUpdaterExtension(std::string(kProductName), std::string(kProductVersion), log,
-                                                               post, beforeExit);
+    auto updater = zelvo::updater::makeBuiltInUpdaterExtension(std::string(kProductName), std::string(kProductVersion),
+                                                               log, post, beforeExit);
     if (auto error = router.add(std::move(updater))) throw std::runtime_error("cannot register the updater: " + *error);
   });
 

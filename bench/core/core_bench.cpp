@@ -31,7 +31,8 @@ const json::Value& listings() {
 
 std::string addressText(const json::Value& l) {
   std::string t;
-  for (const char* k : {"fullAddress", "prefecture", "city", "nearestStation", "trainLine"}) t += std::string(l.str(k)) + " ";
+  for (const char* k : {"fullAddress", "prefecture", "city", "nearestStation", "trainLine"})
+    t += std::string(l.str(k)) + " ";
   return t;
 }
 

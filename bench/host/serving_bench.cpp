@@ -21,7 +21,8 @@ struct SyntheticStore {
   zelvo::tools::PerfectHash hash;
   AssetStore store{AssetStore::Tables{}};
   explicit SyntheticStore(std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) keys.push_back("/assets/chunk-" + std::to_string(i * 2654435761u % 1000003) + "-" + std::to_string(i) + ".js");
+    for (std::size_t i = 0; i < n; ++i)
+      keys.push_back("/assets/chunk-" + std::to_string(i * 2654435761u % 1000003) + "-" + std::to_string(i) + ".js");
     hash = zelvo::tools::buildPerfectHash(keys);
     slots.resize(n);
     for (std::size_t i = 0; i < n; ++i) slots[hash.slotOfKey[i]] = AssetEntry{keys[i], nullptr, 0, 0};
@@ -42,13 +43,14 @@ BENCHMARK(BM_Lookup)->Arg(100)->Arg(10000)->Arg(100000);
 // About 1 MB of bundler-like JavaScript: many small functions with varied names and numbers.
 std::string syntheticScript(std::size_t bytes) {
   std::mt19937 rng(42);
-  const char* words[] = {"listing", "prefecture", "salary", "licence", "route", "toll", "kanji", "station", "apply", "render"};
+  const char* words[] = {"listing", "prefecture", "salary",  "licence", "route",
+                         "toll",    "kanji",      "station", "apply",   "render"};
   std::string js;
   while (js.size() < bytes) {
     const auto a = words[rng() % 10], b = words[rng() % 10];
-    js += "function " + std::string(a) + "_" + std::to_string(rng() % 100000) + "(e,t){const n=e." + b +
-          "??" + std::to_string(rng() % 5000) + ";return t&&t." + a + "?n*" + std::to_string(rng() % 97) +
-          ":{id:\"" + std::to_string(rng()) + "\",v:n}}\n";
+    js += "function " + std::string(a) + "_" + std::to_string(rng() % 100000) + "(e,t){const n=e." + b + "??" +
+          std::to_string(rng() % 5000) + ";return t&&t." + a + "?n*" + std::to_string(rng() % 97) + ":{id:\"" +
+          std::to_string(rng()) + "\",v:n}}\n";
   }
   js.resize(bytes);
   return js;
@@ -69,7 +71,8 @@ struct OneScriptStore {
     compressed.resize(size);
     const auto ph = zelvo::tools::buildPerfectHash({"/assets/big.js"});
     displacements = ph.displacements;
-    slots = {AssetEntry{"/assets/big.js", reinterpret_cast<const unsigned char*>(compressed.data()), compressed.size(), js.size()}};
+    slots = {AssetEntry{"/assets/big.js", reinterpret_cast<const unsigned char*>(compressed.data()), compressed.size(),
+                        js.size()}};
     store = AssetStore({slots, displacements, {}, {}});
   }
 };
@@ -77,13 +80,17 @@ struct OneScriptStore {
 void BM_Serve1MBScript(benchmark::State& state) {
   static const OneScriptStore s(syntheticScript(1'000'000));
   for (auto _ : state) {
-    AssetResponse r = serveAsset(s.store, "/assets/big.js", ServeOptions{"script-src 'self'", "zelvo-app://localhost"}, {});
+    AssetResponse r =
+        serveAsset(s.store, "/assets/big.js", ServeOptions{"script-src 'self'", "zelvo-app://localhost"}, {});
     benchmark::DoNotOptimize(r.body.data());
   }
   state.counters["compressed_bytes"] = static_cast<double>(s.compressed.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(s.original));
 }
-BENCHMARK(BM_Serve1MBScript)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true)
+BENCHMARK(BM_Serve1MBScript)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true)
     ->ComputeStatistics("p50", [](const std::vector<double>& v) {
       std::vector<double> s(v);
       std::nth_element(s.begin(), s.begin() + static_cast<long>(s.size() / 2), s.end());
@@ -109,7 +116,8 @@ BENCHMARK(BM_ServeLargestBundleScript)->Unit(benchmark::kMicrosecond);
 void BM_ServeStartPage(benchmark::State& state) {
   const AssetStore& store = compiledAssetStore();
   for (auto _ : state) {
-    AssetResponse r = serveAsset(store, "/", ServeOptions{"script-src 'self'; style-src 'self'", "zelvo-app://localhost"}, {});
+    AssetResponse r =
+        serveAsset(store, "/", ServeOptions{"script-src 'self'; style-src 'self'", "zelvo-app://localhost"}, {});
     benchmark::DoNotOptimize(r.body.data());
   }
 }

@@ -162,7 +162,8 @@ constexpr ProfileField kFields[] = {
 std::span<const ProfileField> profileFields() { return kFields; }
 
 const ProfileField* findProfileField(std::string_view name) {
-  const auto* it = std::find_if(std::begin(kFields), std::end(kFields), [&](const ProfileField& f) { return f.name == name; });
+  const auto* it =
+      std::find_if(std::begin(kFields), std::end(kFields), [&](const ProfileField& f) { return f.name == name; });
   return it == std::end(kFields) ? nullptr : it;
 }
 

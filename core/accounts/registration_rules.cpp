@@ -30,9 +30,9 @@ int toInt(std::string_view s) {
 }
 
 // UTF-8 encodings of the characters that people type in place of an ASCII hyphen.
-constexpr std::array<std::string_view, 13> kDashLookalikes{
-    "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2015", "\u2212",
-    "\uFE58", "\uFE63", "\uFF0D", "\u30FC", "\uFF70", "\u2043"};
+constexpr std::array<std::string_view, 13> kDashLookalikes{"\u2010", "\u2011", "\u2012", "\u2013", "\u2014",
+                                                           "\u2015", "\u2212", "\uFE58", "\uFE63", "\uFF0D",
+                                                           "\u30FC", "\uFF70", "\u2043"};
 
 }  // namespace
 
@@ -128,8 +128,8 @@ bool isValidPlacementPermit(std::string_view text) {
   // NN - ユ - NNNNNN
   if (s.size() != 2 + 1 + kYu.size() + 1 + 6) return false;
   std::string_view v(s);
-  return allDigits(v.substr(0, 2)) && v[2] == '-' && v.substr(3, kYu.size()) == kYu &&
-         v[3 + kYu.size()] == '-' && allDigits(v.substr(4 + kYu.size()));
+  return allDigits(v.substr(0, 2)) && v[2] == '-' && v.substr(3, kYu.size()) == kYu && v[3 + kYu.size()] == '-' &&
+         allDigits(v.substr(4 + kYu.size()));
 }
 
 bool isValidRsoNumber(std::string_view text) {
@@ -154,8 +154,8 @@ bool isPlausibleEmail(std::string_view email) {
   if (at == std::string_view::npos || at == 0) return false;
   auto local = email.substr(0, at), domain = email.substr(at + 1);
   for (char c : local) {
-    const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '%' ||
-                    c == '+' || c == '-';
+    const bool ok =
+        std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
     if (!ok) return false;
   }
   const auto dot = domain.rfind('.');

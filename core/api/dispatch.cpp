@@ -34,7 +34,9 @@ struct Args {
     static const Value kNull;
     return v.isArray() && i < v.items().size() ? v.items()[i] : kNull;
   }
-  std::string_view str(std::size_t i) const { return at(i).isString() ? std::string_view(at(i).asString()) : std::string_view(); }
+  std::string_view str(std::size_t i) const {
+    return at(i).isString() ? std::string_view(at(i).asString()) : std::string_view();
+  }
   Lang lang(std::size_t i) const { return places::normalizeLanguage(str(i)); }
   bool flag(std::size_t i) const { return at(i).isBool() && at(i).asBool(); }
   std::int64_t integer(std::size_t i) const {
@@ -172,8 +174,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          return translate::translateListingWithCoverage(a.at(0), lang.value_or(Lang::ja));
        }},
       {"residesAbroad", [](const Args& a) { return Value(listings::residesAbroad(a.at(0))); }},
-      {"canApplyFromResidence",
-       [](const Args& a) { return Value(listings::canApplyFromResidence(a.at(0), a.at(1))); }},
+      {"canApplyFromResidence", [](const Args& a) { return Value(listings::canApplyFromResidence(a.at(0), a.at(1))); }},
   };
   return table;
 }

@@ -50,7 +50,8 @@ class Parser {
 
  private:
   void skipSpace() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+    while (pos_ < text_.size() &&
+           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
       ++pos_;
   }
   bool literal(std::string_view word) {
@@ -84,7 +85,10 @@ class Parser {
           out.push(std::move(item));
           skipSpace();
           if (pos_ >= text_.size()) return false;
-          if (text_[pos_] == ',') { ++pos_; continue; }
+          if (text_[pos_] == ',') {
+            ++pos_;
+            continue;
+          }
           if (text_[pos_] == ']') return ++pos_, true;
           return false;
         }
@@ -106,7 +110,10 @@ class Parser {
           out.set(std::move(key), std::move(item));
           skipSpace();
           if (pos_ >= text_.size()) return false;
-          if (text_[pos_] == ',') { ++pos_; continue; }
+          if (text_[pos_] == ',') {
+            ++pos_;
+            continue;
+          }
           if (text_[pos_] == '}') return ++pos_, true;
           return false;
         }
@@ -239,7 +246,10 @@ void writeTo(std::string& out, const Value& v) {
     case Value::Type::Bool: out += v.asBool() ? "true" : "false"; break;
     case Value::Type::Number: {
       const double n = v.asNumber();
-      if (!std::isfinite(n)) { out += "null"; break; }
+      if (!std::isfinite(n)) {
+        out += "null";
+        break;
+      }
       char buf[32];
       if (n == std::floor(n) && std::fabs(n) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", n);
       else std::snprintf(buf, sizeof buf, "%.15g", n);

@@ -25,8 +25,16 @@ class Value {
   Value(std::string_view s) : type_(Type::String), string_(s) {}
   Value(const char* s) : type_(Type::String), string_(s) {}
 
-  static Value array() { Value v; v.type_ = Type::Array; return v; }
-  static Value object() { Value v; v.type_ = Type::Object; return v; }
+  static Value array() {
+    Value v;
+    v.type_ = Type::Array;
+    return v;
+  }
+  static Value object() {
+    Value v;
+    v.type_ = Type::Object;
+    return v;
+  }
 
   Type type() const { return type_; }
   bool isNull() const { return type_ == Type::Null; }
@@ -47,8 +55,8 @@ class Value {
   // The member's string, or empty when absent or not a string.
   std::string_view str(std::string_view key) const;
 
-  Value& push(Value v);                     // arrays
-  Value& set(std::string key, Value v);     // objects (replaces an existing key)
+  Value& push(Value v);                  // arrays
+  Value& set(std::string key, Value v);  // objects (replaces an existing key)
 
  private:
   Type type_ = Type::Null;

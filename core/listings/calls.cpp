@@ -26,9 +26,7 @@ std::string_view str(const Value& args, std::size_t i) {
   return v.isString() ? std::string_view(v.asString()) : std::string_view();
 }
 
-NewRecordDefaults defaultsFrom(const Value& args) {
-  return {std::string(str(args, 1)), std::string(str(args, 2))};
-}
+NewRecordDefaults defaultsFrom(const Value& args) { return {std::string(str(args, 1)), std::string(str(args, 2))}; }
 
 template <typename F>
 Value overList(const Value& list, F&& f) {
@@ -45,7 +43,9 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"parseSalaryAmount",
        [](const Value& a) {
          const Value& t = arg(a, 0);
-         const std::string text = t.isString() ? t.asString() : t.isNumber() ? std::to_string(std::llround(t.asNumber())) : "";
+         const std::string text = t.isString()   ? t.asString()
+                                  : t.isNumber() ? std::to_string(std::llround(t.asNumber()))
+                                                 : "";
          const auto mode = str(a, 1) == "price" ? AmountMode::Price : AmountMode::Feed;
          return Value(static_cast<double>(parseSalaryAmount(text, mode)));
        }},
@@ -53,12 +53,14 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
        [](const Value& a) { return Value(static_cast<double>(monthlySalaryEquivalent(arg(a, 0)))); }},
       {"monthlySalaryEquivalents",
        [](const Value& a) {
-         return overList(arg(a, 0), [](const Value& job) { return Value(static_cast<double>(monthlySalaryEquivalent(job))); });
+         return overList(arg(a, 0),
+                         [](const Value& job) { return Value(static_cast<double>(monthlySalaryEquivalent(job))); });
        }},
       {"prefectureFromText", [](const Value& a) { return Value(prefectureFromText(str(a, 0))); }},
       {"prefecturesFromText",
        [](const Value& a) {
-         return overList(arg(a, 0), [](const Value& t) { return Value(prefectureFromText(t.isString() ? t.asString() : "")); });
+         return overList(arg(a, 0),
+                         [](const Value& t) { return Value(prefectureFromText(t.isString() ? t.asString() : "")); });
        }},
       {"jobStartHour",
        [](const Value& a) {

@@ -16,12 +16,13 @@ using json::Value;
 // of its subcategories.
 constexpr std::string_view kCategory = "delivery_driver";
 constexpr std::array<std::string_view, 21> kSubcategories = {
-    "delivery_local",        "delivery_keivan",      "route_delivery",        "driver_truck",
-    "long_haul_truck",       "unic_crane_truck",     "refrigerated_truck",    "container_trailer",
-    "tanker_hazmat_driver",  "tow_carrier_driver",   "concrete_mixer_driver", "heavy_equipment_driver",
-    "tech_forklift",         "japan_post_bike",      "newspaper_delivery",    "bike_delivery",
-    "driver_taxi",           "daiko_kaiso_driver",   "driver_bus",            "shuttle_care_driver",
-    "moving"};
+    "delivery_local",     "delivery_keivan",       "route_delivery",
+    "driver_truck",       "long_haul_truck",       "unic_crane_truck",
+    "refrigerated_truck", "container_trailer",     "tanker_hazmat_driver",
+    "tow_carrier_driver", "concrete_mixer_driver", "heavy_equipment_driver",
+    "tech_forklift",      "japan_post_bike",       "newspaper_delivery",
+    "bike_delivery",      "driver_taxi",           "daiko_kaiso_driver",
+    "driver_bus",         "shuttle_care_driver",   "moving"};
 
 bool isSelected(const std::vector<std::string>& list) {
   return std::any_of(list.begin(), list.end(), [](const std::string& s) { return !s.empty() && s != "all"; });
@@ -113,8 +114,8 @@ bool descriptionAllowsHighway(std::string_view d) {
     std::string_view rest = d.substr(at + kHighway.size());
     rest.remove_prefix(matchPrefix(rest, {"道路", "利用", "走行", "乗務"}));
     rest.remove_prefix(matchPrefix(rest, {"は", "の"}));
-    if (startsWithAny(rest, {"なし", "無し", "不可", "使いません", "使用しません", "乗りません", "不使用", "利用しません",
-                             "ありません"}))
+    if (startsWithAny(rest, {"なし", "無し", "不可", "使いません", "使用しません", "乗りません", "不使用",
+                             "利用しません", "ありません"}))
       return false;
   }
   return true;
@@ -255,9 +256,12 @@ bool matchesFeature(const Value& job, std::string_view id) {
   const auto lanes = stringsOf(job.find("acceptedSswLanes"));
   const bool international = isTrue(job, "isInternational");
   const auto hasTrack = [&](std::string_view part) {
-    return std::any_of(tracks.begin(), tracks.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    return std::any_of(tracks.begin(), tracks.end(),
+                       [&](const std::string& s) { return s.find(part) != std::string::npos; });
   };
-  const auto hasLane = [&](std::string_view lane) { return std::find(lanes.begin(), lanes.end(), lane) != lanes.end(); };
+  const auto hasLane = [&](std::string_view lane) {
+    return std::find(lanes.begin(), lanes.end(), lane) != lanes.end();
+  };
 
   if (id == "direct_only") return !isAgencyListing(job);
   if (id == "agency_supported") return isAgencyListing(job) || isTrue(job, "acceptsAgencyPitches");
@@ -275,8 +279,8 @@ bool matchesFeature(const Value& job, std::string_view id) {
   }
   if (id == "daily_pay" || id == "weekly_pay") {
     const std::string pay = lowerAscii(job.str("payType"));
-    const std::string all = lowerAscii(std::string(job.str("payType")) + " " + std::string(job.str("salaryType")) + " " +
-                                       salaryText(job) + " " + t.W);
+    const std::string all = lowerAscii(std::string(job.str("payType")) + " " + std::string(job.str("salaryType")) +
+                                       " " + salaryText(job) + " " + t.W);
     if (id == "daily_pay") return pay == "daily" || containsAny(all, {"日払い", "日給", "daily"});
     return pay == "weekly" || containsAny(all, {"weekly", "週払い"});
   }
@@ -290,12 +294,13 @@ bool matchesFeature(const Value& job, std::string_view id) {
            containsAny(t.title, {"特定技能"}) || containsAny(t.D, {"特定技能"}) || containsAny(t.W, {"特定技能"});
   if (id == "visa_support") return containsAny(t.F, {"foreigners_visa", "foreigners_visa_renew", "for_visa"});
   if (id == "promotion")
-    return isTrue(job, "promotion") ||
-           containsAny(t.Wlower + " " + t.Dlower, {"promotion", "fulltime_conversion", "正社員登用", "昇格", "キャリアアップ"});
+    return isTrue(job, "promotion") || containsAny(t.Wlower + " " + t.Dlower, {"promotion", "fulltime_conversion",
+                                                                               "正社員登用", "昇格", "キャリアアップ"});
   if (id == "signon_bonus") return signOnBonus(job);
   const std::string hours = lowerAscii(job.str("hours"));
   if (id == "shift_day")
-    return hours == "day" || hours == "daytime" || hours == "time_day" || hours == "wh_day" || containsAny(t.D, {"日勤"});
+    return hours == "day" || hours == "daytime" || hours == "time_day" || hours == "wh_day" ||
+           containsAny(t.D, {"日勤"});
   if (id == "shift_night")
     return hours == "night" || hours == "midnight" || hours == "time_night" || hours == "wh_night" ||
            containsAny(t.D, {"夜勤", "深夜"});

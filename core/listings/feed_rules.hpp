@@ -13,7 +13,7 @@
 namespace zelvo::listings {
 
 struct FeedCriteria {
-  std::string segment = "all";      // "international", "permanent", "hourly"
+  std::string segment = "all";  // "international", "permanent", "hourly"
   std::vector<std::string> licenses;
   std::string langLevel = "all";
   std::vector<std::string> benefits;

@@ -10,11 +10,11 @@ namespace {
 
 // Cities whose names are better known than their prefecture's and often written without it.
 const std::pair<std::string_view, std::string_view> kBigCities[] = {
-    {"大阪市", "osaka"},     {"堺市", "osaka"},       {"東大阪市", "osaka"},   {"横浜市", "kanagawa"},
-    {"川崎市", "kanagawa"},  {"相模原市", "kanagawa"}, {"千葉市", "chiba"},    {"習志野市", "chiba"},
-    {"船橋市", "chiba"},     {"浦安市", "chiba"},     {"成田市", "chiba"},     {"札幌市", "hokkaido"},
-    {"仙台市", "miyagi"},    {"さいたま市", "saitama"}, {"名古屋市", "aichi"},  {"静岡市", "shizuoka"},
-    {"浜松市", "shizuoka"},  {"京都市", "kyoto"},     {"神戸市", "hyogo"},     {"福岡市", "fukuoka"},
+    {"大阪市", "osaka"},     {"堺市", "osaka"},         {"東大阪市", "osaka"}, {"横浜市", "kanagawa"},
+    {"川崎市", "kanagawa"},  {"相模原市", "kanagawa"},  {"千葉市", "chiba"},   {"習志野市", "chiba"},
+    {"船橋市", "chiba"},     {"浦安市", "chiba"},       {"成田市", "chiba"},   {"札幌市", "hokkaido"},
+    {"仙台市", "miyagi"},    {"さいたま市", "saitama"}, {"名古屋市", "aichi"}, {"静岡市", "shizuoka"},
+    {"浜松市", "shizuoka"},  {"京都市", "kyoto"},       {"神戸市", "hyogo"},   {"福岡市", "fukuoka"},
     {"北九州市", "fukuoka"},
 };
 

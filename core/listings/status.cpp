@@ -11,7 +11,7 @@ namespace {
 using json::Value;
 
 constexpr std::string_view kDemoRecordIds[] = {
-    "dev-job-101",  "dev-job-102",     "dev-job-103",     "dev-log-job-1",      "dev-log-job-2",
+    "dev-job-101",    "dev-job-102",    "dev-job-103",     "dev-log-job-1",   "dev-log-job-2",
     "dev-school-201", "dev-school-202", "dev-saved-job-1", "dev-saved-job-2", "dev-saved-school-1"};
 constexpr std::string_view kDemoUserIds[] = {"dev-driver-01", "dev-logistics-01", "dev-school-01"};
 
@@ -77,8 +77,8 @@ bool isInactiveListing(const Value& record) {
   if (!record.isObject()) return true;
   if (const Value* a = record.find("isActive"); a && a->isBool() && !a->asBool()) return true;
   if (isTrue(record, "deleted")) return true;
-  if (const Value* d = record.find("deletedAt"); d && !d->isNull() && !(d->isBool() && !d->asBool()) &&
-                                                 !(d->isString() && d->asString().empty()))
+  if (const Value* d = record.find("deletedAt");
+      d && !d->isNull() && !(d->isBool() && !d->asBool()) && !(d->isString() && d->asString().empty()))
     return true;
   const std::string status = lowerAscii(places::trim(record.str("status")));
   for (std::string_view s : {"deleted", "trashed", "archived", "paused", "hidden", "closed", "rejected", "inactive"})

@@ -113,13 +113,11 @@ Value checkLocation(const Value& payload, Errors& errors) {
   const auto lat = coordinate("lat");
   if (!lat || !latitudeInJapan(*lat))
     errors.add("location.lat", "Latitude (lat) must be a valid float within Japan bounds (20.0 to 46.0).");
-  else
-    location.set("lat", round6(*lat));
+  else location.set("lat", round6(*lat));
   const auto lng = coordinate("lng");
   if (!lng || !longitudeInJapan(*lng))
     errors.add("location.lng", "Longitude (lng) must be a valid float within Japan bounds (122.0 to 154.0).");
-  else
-    location.set("lng", round6(*lng));
+  else location.set("lng", round6(*lng));
   return location;
 }
 
@@ -236,7 +234,8 @@ Value validateSchoolPayload(const Value& payload, const NewRecordDefaults& defau
         if (!trimmed(c.asString()).empty()) courses.push(trimmed(c.asString()));
       } else if (c.isObject()) {
         Value course = c;
-        course.set("name", nonEmptyString(c.find("name")) ? trimmed(c.str("name")) : "Course " + std::to_string(position));
+        course.set("name",
+                   nonEmptyString(c.find("name")) ? trimmed(c.str("name")) : "Course " + std::to_string(position));
         course.set("license", nonEmptyString(c.find("license")) ? trimmed(c.str("license"))
                               : nonEmptyString(c.find("key"))   ? trimmed(c.str("key"))
                                                                 : std::string("AT"));

@@ -6,8 +6,7 @@ namespace zelvo::places {
 
 // The seven UI languages, in the column order of the data files.
 enum class Lang { ja, uz, en, ru, zh, vi, ne };
-inline constexpr std::array<Lang, 7> kAllLangs = {Lang::ja, Lang::uz, Lang::en, Lang::ru,
-                                                  Lang::zh, Lang::vi, Lang::ne};
+inline constexpr std::array<Lang, 7> kAllLangs = {Lang::ja, Lang::uz, Lang::en, Lang::ru, Lang::zh, Lang::vi, Lang::ne};
 inline constexpr std::array<std::string_view, 7> kLangCodes = {"ja", "uz", "en", "ru", "zh", "vi", "ne"};
 
 inline std::string_view langCode(Lang lang) { return kLangCodes[static_cast<int>(lang)]; }

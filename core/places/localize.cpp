@@ -20,7 +20,6 @@ namespace {
 
 using text::placeKey;
 
-
 // ---- lookups -------------------------------------------------------------------------------------
 
 const Prefecture* findPrefecture(std::string_view value, const Registry& reg) {
@@ -157,7 +156,9 @@ std::string lineIn(std::string_view value, Lang lang, bool withOperator, const R
       if (!tail.empty()) out += " (" + tail + ")";
       break;
     case Lang::ru:
-      out = "Линия " + toCyrillic(replaceWord(replaceWord(replaceWord(base, "Main", ""), "Loop", "Кольцевая"), "Subway", "Метро"), reg);
+      out = "Линия " +
+            toCyrillic(replaceWord(replaceWord(replaceWord(base, "Main", ""), "Loop", "Кольцевая"), "Subway", "Метро"),
+                       reg);
       if (!tail.empty()) out += " (" + toCyrillic(tail, reg) + ")";
       break;
     case Lang::vi:
@@ -179,7 +180,8 @@ std::string lineIn(std::string_view value, Lang lang, bool withOperator, const R
 std::string stationIn(std::string_view value, Lang lang, const Registry& reg) {
   const std::string t = trim(value);
   if (const std::size_t dot = lineStationSeparator(t, reg); dot != std::string::npos)
-    return lineIn(t.substr(0, dot), lang, false, reg) + " ・ " + stationIn(t.substr(dot + std::string_view("・").size()), lang, reg);
+    return lineIn(t.substr(0, dot), lang, false, reg) + " ・ " +
+           stationIn(t.substr(dot + std::string_view("・").size()), lang, reg);
   const std::string name = endsWith(t, "駅") ? t.substr(0, t.size() - std::string_view("駅").size()) : t;
   if (lang == Lang::ja) return name.empty() ? t : name + "駅";
   if (lang == Lang::zh) return name.empty() ? t : toChineseForms(name + "駅", reg);
@@ -418,7 +420,8 @@ std::string localizeCity(std::string_view value, Lang lang) {
 }
 
 std::string localizeLine(std::string_view value, Lang lang, bool withOperator) {
-  return memo().get(withOperator ? 'L' : 'l', lang, value, [&] { return lineIn(value, lang, withOperator, registry()); });
+  return memo().get(withOperator ? 'L' : 'l', lang, value,
+                    [&] { return lineIn(value, lang, withOperator, registry()); });
 }
 
 std::string localizeStation(std::string_view value, Lang lang) {

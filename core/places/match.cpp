@@ -239,7 +239,7 @@ ListingLocation parseListingLocation(const Value& record) {
   const Value& L = loc ? *loc : empty;
 
   const std::string_view prefText = !stringField(record, {"prefecture"}).empty() ? stringField(record, {"prefecture"})
-                                                                                  : stringField(L, {"prefecture"});
+                                                                                 : stringField(L, {"prefecture"});
   std::string_view cityText = stringField(record, {"city"});
   if (cityText.empty()) cityText = stringField(L, {"city"});
   if (cityText.empty()) cityText = stringField(record, {"detailAddress"});
@@ -304,8 +304,12 @@ ListingLocation parseListingLocation(const Value& record) {
           bool found = false;
           for (const auto& t : texts) {
             if (contains(t, d->kanji + city)) found = true;
-            for (std::size_t pos = t.find(d->kanji); pos != std::string::npos && !found; pos = t.find(d->kanji, pos + 1)) {
-              if (pos == 0) { found = true; break; }
+            for (std::size_t pos = t.find(d->kanji); pos != std::string::npos && !found;
+                 pos = t.find(d->kanji, pos + 1)) {
+              if (pos == 0) {
+                found = true;
+                break;
+              }
               const std::string_view before = std::string_view(t).substr(0, pos);
               for (std::string_view p : {"都", "道", "府", "県", " ", ",", "、", "・", "/", "／", "(", "（"})
                 if (endsWith(before, p)) found = true;
@@ -335,7 +339,8 @@ ListingLocation parseListingLocation(const Value& record) {
   if (out.nearestStation.empty()) out.nearestStation = std::string(stringField(L, {"nearestStation"}));
   out.trainLine = std::string(stringField(record, {"trainLine", "train_line"}));
   if (out.trainLine.empty()) out.trainLine = std::string(stringField(L, {"trainLine"}));
-  for (auto [src, key] : {std::pair{&record, "walkMinutes"}, {&record, "walk_minutes"}, {&record, "walkTime"}, {&L, "walkMinutes"}}) {
+  for (auto [src, key] :
+       {std::pair{&record, "walkMinutes"}, {&record, "walk_minutes"}, {&record, "walkTime"}, {&L, "walkMinutes"}}) {
     if (auto n = numberField(*src, key); n && std::isfinite(*n) && *n >= 0) {
       out.walkMinutes = n;
       break;

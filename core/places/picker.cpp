@@ -176,7 +176,10 @@ Value municipalitiesOf(std::string_view prefecture) {
   Value out = Value::array();
   std::string q = trim(prefecture);
   std::string id;
-  for (const std::string& candidate : {lower(q), lower(std::string(endsWith(q, "都") || endsWith(q, "道") || endsWith(q, "府") || endsWith(q, "県") ? dropLastCodePoint(q) : q))})
+  for (const std::string& candidate :
+       {lower(q), lower(std::string(endsWith(q, "都") || endsWith(q, "道") || endsWith(q, "府") || endsWith(q, "県")
+                                        ? dropLastCodePoint(q)
+                                        : q))})
     for (const auto& p : reg.prefectures)
       if (id.empty() && (candidate == p.id || candidate == p.kanji || candidate == p.shortKanji ||
                          candidate == dropLastCodePoint(p.kanji)))

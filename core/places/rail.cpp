@@ -94,8 +94,8 @@ std::string stationCore(std::string_view textIn, const Registry& reg) {
   if (t.empty()) return t;
   if (const std::size_t dot = lineStationSeparator(t, reg); dot != std::string::npos) {
     t = trim(std::string_view(t).substr(dot + std::string_view("・").size()));
-  } else if (const std::size_t space = t.find(' '); space != std::string::npos && space > 0 &&
-                                                    isLine(std::string_view(t).substr(0, space), reg)) {
+  } else if (const std::size_t space = t.find(' ');
+             space != std::string::npos && space > 0 && isLine(std::string_view(t).substr(0, space), reg)) {
     t = trim(std::string_view(t).substr(space + 1));
   }
   t = removeBracketed(t);

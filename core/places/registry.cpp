@@ -38,8 +38,17 @@ void loadPrefectures(Registry& reg) {
     const Prefecture& p = reg.prefectures[i];
     const std::string& en = p.names[static_cast<int>(Lang::en)];
     const std::string& uz = p.names[static_cast<int>(Lang::uz)];
-    std::vector<std::string> aliases = {p.id, p.capId, p.kanji, p.shortKanji, en, en + " prefecture", en + " pref.",
-                                        en + " pref", uz, uz + " prefekturasi", uz + " viloyati"};
+    std::vector<std::string> aliases = {p.id,
+                                        p.capId,
+                                        p.kanji,
+                                        p.shortKanji,
+                                        en,
+                                        en + " prefecture",
+                                        en + " pref.",
+                                        en + " pref",
+                                        uz,
+                                        uz + " prefekturasi",
+                                        uz + " viloyati"};
     for (const auto& name : p.names) aliases.push_back(name);
     const std::string& zh = p.names[static_cast<int>(Lang::zh)];
     for (std::string_view suffix : {"省", "县", "都", "府"})
@@ -178,7 +187,8 @@ void loadCities(Registry& reg) {
     builder.add(d.kanji, d.prefecture, d.slug);
     for (const auto& w : d.wards) {
       auto r = reg.wardRomaji.find(w);
-      builder.add(d.kanji + w, d.prefecture, d.slug + "_" + (r != reg.wardRomaji.end() ? lower(r->second) : std::string()));
+      builder.add(d.kanji + w, d.prefecture,
+                  d.slug + "_" + (r != reg.wardRomaji.end() ? lower(r->second) : std::string()));
     }
   }
   builder.add(kTokyo23, tokyo, "tokyo23");
@@ -252,9 +262,11 @@ void loadRail(Registry& reg) {
 
 void loadScriptTables(Registry& reg) {
   Rows ru("ru_exceptions");
-  for (std::size_t i = 0; i < ru.size(); ++i) reg.ruExceptions.emplace(lower(ru.get(i, "word")), std::string(ru.get(i, "ru")));
+  for (std::size_t i = 0; i < ru.size(); ++i)
+    reg.ruExceptions.emplace(lower(ru.get(i, "word")), std::string(ru.get(i, "ru")));
   Rows ne("ne_exceptions");
-  for (std::size_t i = 0; i < ne.size(); ++i) reg.neExceptions.emplace(lower(ne.get(i, "word")), std::string(ne.get(i, "ne")));
+  for (std::size_t i = 0; i < ne.size(); ++i)
+    reg.neExceptions.emplace(lower(ne.get(i, "word")), std::string(ne.get(i, "ne")));
   Rows zh("zh_forms");
   for (std::size_t i = 0; i < zh.size(); ++i) {
     auto pair = std::make_pair(std::string(zh.get(i, "from")), std::string(zh.get(i, "to")));
@@ -313,15 +325,16 @@ std::string romajiFromSlug(std::string_view slugIn) {
   else if (slug == "higashiosaka") slug = "higashi-osaka";
   else if (slug == "higashimatsushima") slug = "higashi-matsushima";
   else if (slug == "sendai_taihaiku") slug = "sendai_taihaku";
-  for (std::string_view suffix : {"city", "ibaraki", "gunma", "fukuoka", "saga", "nagasaki", "oita", "hiroshima", "yamaguchi"}) {
+  for (std::string_view suffix :
+       {"city", "ibaraki", "gunma", "fukuoka", "saga", "nagasaki", "oita", "hiroshima", "yamaguchi"}) {
     const std::string tail = "_" + std::string(suffix);
     if (endsWith(slug, tail) && slug.size() > tail.size()) {
       slug.resize(slug.size() - tail.size());
       break;
     }
   }
-  for (std::string_view stem : {"osaka", "saitama", "chiba", "nagoya", "fukuoka", "kitakyushu", "sapporo", "kyoto", "kobe",
-                                "yamanashi", "hyuga", "kumano", "izumo", "oda"}) {
+  for (std::string_view stem : {"osaka", "saitama", "chiba", "nagoya", "fukuoka", "kitakyushu", "sapporo", "kyoto",
+                                "kobe", "yamanashi", "hyuga", "kumano", "izumo", "oda"}) {
     if (slug == std::string(stem) + "shi") {
       slug = std::string(stem);
       break;

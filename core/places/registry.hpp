@@ -13,10 +13,10 @@
 namespace zelvo::places {
 
 struct Prefecture {
-  std::string id;      // "tokyo"
-  std::string capId;   // "Tokyo"
-  std::string kanji;   // "東京都"
-  std::string shortKanji;  // "東京" (北海道 stays whole)
+  std::string id;                    // "tokyo"
+  std::string capId;                 // "Tokyo"
+  std::string kanji;                 // "東京都"
+  std::string shortKanji;            // "東京" (北海道 stays whole)
   std::array<std::string, 7> names;  // by Lang
   std::string region;
 };
@@ -24,8 +24,8 @@ struct Prefecture {
 enum class CityKind { special23, city_ward, ward, city, town };
 
 struct City {
-  std::string name;   // as registered (札幌市中央区)
-  std::string key;    // comparison form of the name
+  std::string name;  // as registered (札幌市中央区)
+  std::string key;   // comparison form of the name
   std::string slug;
   std::string romaji;      // whole-name romaji (towns, cities, wards)
   std::string cityRomaji;  // city_ward: the city part
@@ -58,8 +58,8 @@ struct Registry {
   std::unordered_map<std::string, int> cityAliases;  // alias -> city index
   std::unordered_map<std::string, int> cityByKey;
   std::vector<std::vector<int>> cityKeysByPrefecture;  // longest first, without 東京23区
-  std::vector<int> allCityKeys;                         // longest first, without 東京23区
-  std::vector<std::string> tokyo23Wards;  // keys, in official order
+  std::vector<int> allCityKeys;                        // longest first, without 東京23区
+  std::vector<std::string> tokyo23Wards;               // keys, in official order
   std::vector<DesignatedCity> designatedCities;
   std::unordered_map<std::string, int> designatedByKey;
 
@@ -68,7 +68,7 @@ struct Registry {
   std::unordered_map<std::string, std::string> operatorEn;     // JR東日本 -> JR East
 
   std::vector<Line> lines;
-  std::unordered_map<std::string, int> lineAliases;        // alias -> line index
+  std::unordered_map<std::string, int> lineAliases;             // alias -> line index
   std::unordered_map<std::string, std::string> stationAliases;  // alias -> station name without 駅
 
   std::unordered_map<std::string, std::string> ruExceptions, neExceptions;

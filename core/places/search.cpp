@@ -28,20 +28,24 @@ std::string buildSearchHaystack(const Value& listing, Lang lang) {
   std::vector<std::string> texts;
   std::vector<std::string> prefectures, cities;
   if (!branchOnly) {
-    addAddressTexts(listing, texts, {"location", "fullAddress", "prefecture", "city", "ward", "address", "addressLine",
-                                     "detailAddress", "townAddress", "nearestStation", "trainLine"});
+    addAddressTexts(listing, texts,
+                    {"location", "fullAddress", "prefecture", "city", "ward", "address", "addressLine", "detailAddress",
+                     "townAddress", "nearestStation", "trainLine"});
     if (const Value* loc = listing.find("location"); loc && loc->isObject())
-      addAddressTexts(*loc, texts, {"fullAddress", "prefecture", "city", "ward", "address", "addressLine",
-                                    "detailAddress", "townAddress", "nearestStation", "trainLine"});
+      addAddressTexts(*loc, texts,
+                      {"fullAddress", "prefecture", "city", "ward", "address", "addressLine", "detailAddress",
+                       "townAddress", "nearestStation", "trainLine"});
     prefectures.emplace_back(listing.str("prefecture"));
-    if (const Value* loc = listing.find("location"); loc && loc->isObject()) prefectures.emplace_back(loc->str("prefecture"));
+    if (const Value* loc = listing.find("location"); loc && loc->isObject())
+      prefectures.emplace_back(loc->str("prefecture"));
     cities.emplace_back(listing.str("city"));
   }
   if (hasBranches)
     for (const auto& b : branches->items()) {
       if (!b.isObject()) continue;
-      addAddressTexts(b, texts, {"name", "prefecture", "city", "ward", "town", "addressLine", "address",
-                                 "nearestStation", "trainLine"});
+      addAddressTexts(
+          b, texts,
+          {"name", "prefecture", "city", "ward", "town", "addressLine", "address", "nearestStation", "trainLine"});
       prefectures.emplace_back(b.str("prefecture"));
       cities.emplace_back(b.str("city"));
     }

@@ -44,7 +44,10 @@ std::vector<std::string> splitAny(std::string_view s, const std::vector<std::str
   while (i < s.size()) {
     std::size_t matched = 0;
     for (auto sep : seps)
-      if (!sep.empty() && s.substr(i, sep.size()) == sep) { matched = sep.size(); break; }
+      if (!sep.empty() && s.substr(i, sep.size()) == sep) {
+        matched = sep.size();
+        break;
+      }
     if (matched) {
       flush(i);
       i += matched;

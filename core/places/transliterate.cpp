@@ -18,11 +18,16 @@ std::string foldMacrons(std::string_view word) {
   std::string out;
   for (char32_t cp : text::CodePoints(word)) {
     switch (cp) {
-      case U'ā': case U'â': out += 'a'; break;
-      case U'ī': case U'î': out += 'i'; break;
-      case U'ū': case U'û': out += 'u'; break;
-      case U'ē': case U'ê': out += 'e'; break;
-      case U'ō': case U'ô': out += 'o'; break;
+      case U'ā':
+      case U'â': out += 'a'; break;
+      case U'ī':
+      case U'î': out += 'i'; break;
+      case U'ū':
+      case U'û': out += 'u'; break;
+      case U'ē':
+      case U'ê': out += 'e'; break;
+      case U'ō':
+      case U'ô': out += 'o'; break;
       default: text::appendUtf8(out, cp);
     }
   }
@@ -39,20 +44,20 @@ constexpr Pair kCyrillic[] = {
     {"hyu", "хю"}, {"hyo", "хё"}, {"mya", "мя"}, {"myu", "мю"}, {"myo", "мё"}, {"rya", "ря"}, {"ryu", "рю"},
     {"ryo", "рё"}, {"bya", "бя"}, {"byu", "бю"}, {"byo", "бё"}, {"pya", "пя"}, {"pyu", "пю"}, {"pyo", "пё"},
     {"ja", "дзя"}, {"ju", "дзю"}, {"jo", "дзё"}, {"ji", "дзи"}, {"je", "дзэ"}, {"za", "дза"}, {"zu", "дзу"},
-    {"ze", "дзэ"}, {"zo", "дзо"}, {"zi", "дзи"}, {"ka", "ка"}, {"ki", "ки"}, {"ku", "ку"}, {"ke", "кэ"},
-    {"ko", "ко"}, {"sa", "са"}, {"si", "си"}, {"su", "су"}, {"se", "сэ"}, {"so", "со"}, {"ta", "та"},
-    {"ti", "ти"}, {"tu", "ту"}, {"te", "тэ"}, {"to", "то"}, {"na", "на"}, {"ni", "ни"}, {"nu", "ну"},
-    {"ne", "нэ"}, {"no", "но"}, {"ha", "ха"}, {"hi", "хи"}, {"fu", "фу"}, {"he", "хэ"}, {"ho", "хо"},
-    {"ma", "ма"}, {"mi", "ми"}, {"mu", "му"}, {"me", "мэ"}, {"mo", "мо"}, {"ya", "я"}, {"yu", "ю"},
-    {"yo", "ё"}, {"ye", "е"}, {"ra", "ра"}, {"ri", "ри"}, {"ru", "ру"}, {"re", "рэ"}, {"ro", "ро"},
-    {"wa", "ва"}, {"wo", "о"}, {"ga", "га"}, {"gi", "ги"}, {"gu", "гу"}, {"ge", "гэ"}, {"go", "го"},
-    {"da", "да"}, {"di", "ди"}, {"du", "ду"}, {"de", "дэ"}, {"do", "до"}, {"ba", "ба"}, {"bi", "би"},
-    {"bu", "бу"}, {"be", "бэ"}, {"bo", "бо"}, {"pa", "па"}, {"pi", "пи"}, {"pu", "пу"}, {"pe", "пэ"},
-    {"po", "по"}, {"va", "ва"}, {"vi", "ви"}, {"vu", "ву"}, {"ve", "вэ"}, {"vo", "во"}, {"a", "а"},
-    {"i", "и"}, {"u", "у"}, {"e", "э"}, {"o", "о"}, {"y", "й"}, {"n", "н"}, {"m", "м"}, {"k", "к"},
-    {"g", "г"}, {"s", "с"}, {"z", "дз"}, {"j", "дз"}, {"t", "т"}, {"d", "д"}, {"h", "х"}, {"f", "ф"},
-    {"b", "б"}, {"p", "п"}, {"r", "р"}, {"w", "в"}, {"v", "в"}, {"l", "л"}, {"c", "к"}, {"q", "к"},
-    {"x", "кс"},
+    {"ze", "дзэ"}, {"zo", "дзо"}, {"zi", "дзи"}, {"ka", "ка"},  {"ki", "ки"},  {"ku", "ку"},  {"ke", "кэ"},
+    {"ko", "ко"},  {"sa", "са"},  {"si", "си"},  {"su", "су"},  {"se", "сэ"},  {"so", "со"},  {"ta", "та"},
+    {"ti", "ти"},  {"tu", "ту"},  {"te", "тэ"},  {"to", "то"},  {"na", "на"},  {"ni", "ни"},  {"nu", "ну"},
+    {"ne", "нэ"},  {"no", "но"},  {"ha", "ха"},  {"hi", "хи"},  {"fu", "фу"},  {"he", "хэ"},  {"ho", "хо"},
+    {"ma", "ма"},  {"mi", "ми"},  {"mu", "му"},  {"me", "мэ"},  {"mo", "мо"},  {"ya", "я"},   {"yu", "ю"},
+    {"yo", "ё"},   {"ye", "е"},   {"ra", "ра"},  {"ri", "ри"},  {"ru", "ру"},  {"re", "рэ"},  {"ro", "ро"},
+    {"wa", "ва"},  {"wo", "о"},   {"ga", "га"},  {"gi", "ги"},  {"gu", "гу"},  {"ge", "гэ"},  {"go", "го"},
+    {"da", "да"},  {"di", "ди"},  {"du", "ду"},  {"de", "дэ"},  {"do", "до"},  {"ba", "ба"},  {"bi", "би"},
+    {"bu", "бу"},  {"be", "бэ"},  {"bo", "бо"},  {"pa", "па"},  {"pi", "пи"},  {"pu", "пу"},  {"pe", "пэ"},
+    {"po", "по"},  {"va", "ва"},  {"vi", "ви"},  {"vu", "ву"},  {"ve", "вэ"},  {"vo", "во"},  {"a", "а"},
+    {"i", "и"},    {"u", "у"},    {"e", "э"},    {"o", "о"},    {"y", "й"},    {"n", "н"},    {"m", "м"},
+    {"k", "к"},    {"g", "г"},    {"s", "с"},    {"z", "дз"},   {"j", "дз"},   {"t", "т"},    {"d", "д"},
+    {"h", "х"},    {"f", "ф"},    {"b", "б"},    {"p", "п"},    {"r", "р"},    {"w", "в"},    {"v", "в"},
+    {"l", "л"},    {"c", "к"},    {"q", "к"},    {"x", "кс"},
 };
 
 std::string_view lookupCyrillic(std::string_view s, std::size_t& len) {
@@ -206,7 +211,8 @@ std::string capitalizeCyrillic(std::string s) {
 }  // namespace
 
 std::string toCyrillic(std::string_view romaji, const Registry& reg) {
-  return transliterate(romaji, reg.ruExceptions, [](const std::string& w) { return capitalizeCyrillic(cyrillicWord(w)); });
+  return transliterate(romaji, reg.ruExceptions,
+                       [](const std::string& w) { return capitalizeCyrillic(cyrillicWord(w)); });
 }
 std::string toCyrillic(std::string_view romaji) { return toCyrillic(romaji, registry()); }
 

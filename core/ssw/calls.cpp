@@ -61,13 +61,15 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
          std::vector<std::string> out;
          if (arg(a, 0).isArray())
            for (const auto& v : arg(a, 0).items())
-             if (auto id = normalizeCertificateId(textOf(&v)); !id.empty() && std::find(out.begin(), out.end(), id) == out.end())
+             if (auto id = normalizeCertificateId(textOf(&v));
+                 !id.empty() && std::find(out.begin(), out.end(), id) == out.end())
                out.push_back(id);
          return strings(out);
        }},
       {"inferLicenseClass", [](const Value& a) { return Value(inferLicenseClass(mergeFacts(arg(a, 0)))); }},
       {"inferLicenseCategory", [](const Value& a) { return Value(inferLicenseCategory(mergeFacts(arg(a, 0)))); }},
-      {"computeGaimenStay", onFacts([](const Value& f, Day today, const Value&) { return computeGaimenStay(f, today); })},
+      {"computeGaimenStay",
+       onFacts([](const Value& f, Day today, const Value&) { return computeGaimenStay(f, today); })},
       {"computeGaimenStayLegacy",
        onFacts([](const Value& f, Day today, const Value&) { return computeGaimenStayLegacy(f, today); })},
       {"computeDrivingExperience",
@@ -75,8 +77,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"computeAgeRules", onFacts([](const Value& f, Day today, const Value&) { return computeAgeRules(f, today); })},
       {"computeSectorExamValidity",
        onFacts([](const Value& f, Day today, const Value&) { return computeSectorExamValidity(f, today); })},
-      {"evaluateJapaneseRequirement",
-       onFacts([](const Value& f, Day today, const Value& o) {
+      {"evaluateJapaneseRequirement", onFacts([](const Value& f, Day today, const Value& o) {
          return evaluateJapaneseRequirement(f, sectorOf(f, o), today);
        })},
       {"classifyCandidateTrack", [](const Value& a) { return classifyCandidateTrack(arg(a, 0), arg(a, 1)); }},
@@ -91,8 +92,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"classifySswLane", [](const Value& a) { return classifySswLane(arg(a, 0), arg(a, 1)); }},
       {"buildFactualSheet", [](const Value& a) { return buildFactualSheet(arg(a, 0), arg(a, 1)); }},
       {"normalizeTrack", [](const Value& a) { return Value(normalizeTrack(textOf(&arg(a, 0)))); }},
-      {"listingAcceptsTrack",
-       [](const Value& a) { return Value(listingAcceptsTrack(arg(a, 0), textOf(&arg(a, 1)))); }},
+      {"listingAcceptsTrack", [](const Value& a) { return Value(listingAcceptsTrack(arg(a, 0), textOf(&arg(a, 1)))); }},
       {"scoreGaimenQuiz", [](const Value& a) { return scoreGaimenQuiz(arg(a, 0)); }},
       {"normalizePrepItems", [](const Value& a) { return normalizePrepItems(arg(a, 0), arg(a, 1)); }},
       {"hasThirdPartyConsent", [](const Value& a) { return Value(hasThirdPartyConsent(mergeFacts(arg(a, 0)))); }},

@@ -87,7 +87,8 @@ Value computeSectorExamValidity(const Value& facts, Day today) {
 std::string jlptLevelOf(const Value& facts) {
   std::string raw = firstText(facts, {"jlptLevel"});
   if (raw.empty())
-    if (const Value* status = field(facts, "jlptStatus"); status && status->isObject()) raw = firstText(*status, {"level"});
+    if (const Value* status = field(facts, "jlptStatus"); status && status->isObject())
+      raw = firstText(*status, {"level"});
   if (raw.empty()) raw = firstText(facts, {"japaneseExam"});
   const std::string up = upperAscii(raw);
   for (const char* level : {"N1", "N2", "N3", "N4", "N5"})
@@ -102,7 +103,8 @@ int jlptRank(const Value& facts) {
 
 bool hasJftBasic(const Value& facts) {
   if (anyTruthy(facts, {"hasJftBasic", "jftBasicPass", "jftBasicPassed"})) return true;
-  if (const Value* status = field(facts, "jlptStatus"); status && status->isObject() && truthy(field(*status, "jftBasic")))
+  if (const Value* status = field(facts, "jlptStatus");
+      status && status->isObject() && truthy(field(*status, "jftBasic")))
     return true;
   return contains(upperAscii(firstText(facts, {"japaneseExam"})), "JFT");
 }

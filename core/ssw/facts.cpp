@@ -97,8 +97,8 @@ Value mergeFacts(const Value& record) {
 
 bool isProhibitedField(std::string_view key) {
   static constexpr std::string_view kProhibited[] = {
-      "myNumber", "kojinBango", "honseki", "birthplace", "birthPlace", "shusshinchi", "religion",
-      "politicalBeliefs", "unionMembership", "familyIncome", "familyAssets", "rawMedicalDiagnosis"};
+      "myNumber", "kojinBango",       "honseki",         "birthplace",   "birthPlace",   "shusshinchi",
+      "religion", "politicalBeliefs", "unionMembership", "familyIncome", "familyAssets", "rawMedicalDiagnosis"};
   return std::find(std::begin(kProhibited), std::end(kProhibited), key) != std::end(kProhibited);
 }
 

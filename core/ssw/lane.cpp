@@ -42,14 +42,16 @@ Value classifySswLane(const Value& input, const Value& options) {
     notices.push(notice("NATIONALITY_MOC_EXCLUSION_NOTICE", "warning", "SSW-AUTO-022",
                         "Verify nationality eligibility under bilateral MOC rules"));
   if (shortStay)
-    notices.push(notice("SHORT_STAY_NO_JUMINHYO_GAIMEN_WARNING", "warning", "SSW-AUTO-009",
-                        "Short-stay visitors without Juminhyo cannot convert licenses via Gaimen Kirikae (Oct 2025 NPA rule)"));
+    notices.push(
+        notice("SHORT_STAY_NO_JUMINHYO_GAIMEN_WARNING", "warning", "SSW-AUTO-009",
+               "Short-stay visitors without Juminhyo cannot convert licenses via Gaimen Kirikae (Oct 2025 NPA rule)"));
   if (truthy(field(facts, "isTechnicalInternMidPlan")))
     notices.push(notice("TECHNICAL_INTERN_MID_PLAN_RESTRICTION", "warning", "SSW-AUTO-014",
                         "Mid-plan Technical Interns cannot switch to SSW1 before completing their training plan"));
   if (isSsw1Visa(visa)) {
-    notices.push(notice("SSW1_EMPLOYER_CHANGE_REQUIRES_PERMISSION_BEFORE_WORK", "important", nullptr,
-                        "SSW1 job changers cannot work even 1 day until the new Change of Status permission & Shiteisho are issued"));
+    notices.push(notice(
+        "SSW1_EMPLOYER_CHANGE_REQUIRES_PERMISSION_BEFORE_WORK", "important", nullptr,
+        "SSW1 job changers cannot work even 1 day until the new Change of Status permission & Shiteisho are issued"));
     notices.push(notice("COUNCIL_NO_POACHING_COMPLIANCE_NOTE", "info", "SSW-AUTO-008",
                         "Must comply with MLIT Council anti-poaching and fair recruitment rules"));
   }

@@ -72,7 +72,8 @@ bool hasThirdPartyConsent(const Value& facts) {
     flags.push_back(field(*consents, "thirdPartyVisaExport"));
     flags.push_back(field(*consents, "thirdPartySharingConsentGranted"));
   }
-  const bool granted = std::any_of(flags.begin(), flags.end(), [](const Value* v) { return v && v->isBool() && v->asBool(); });
+  const bool granted =
+      std::any_of(flags.begin(), flags.end(), [](const Value* v) { return v && v->isBool() && v->asBool(); });
   const bool refused = std::any_of(flags.begin(), flags.end(), isFalse);
   return granted && !refused;
 }

@@ -99,44 +99,49 @@ Value buildFactualSheet(const Value& input, const Value& options) {
   const bool stayEntered = holdsJp || !str(stayLegacy, "issueDate").empty() ||
                            anyTruthy(facts, {"stayPeriodsInIssuingCountry", "stayPeriods"}) ||
                            numberOf(field(facts, "stayDaysConfirmed")).has_value();
-  rows.push_back({"gaimen_3month_stay_and_validity", "SSW-AUTO-009", "外免切替：発給国3ヶ月滞在・有効期間",
-                  holdsJp ? "日本の運転免許を保有" : "発給国滞在 " + str(stayLegacy, "daysInCountry") + "日",
-                  holdsJp ? "Holds a Japanese licence" : str(stayLegacy, "daysInCountry") + " days in the issuing country",
-                  "免許取得後、発給国に通算3ヶ月（90日）以上滞在し、免許が有効又は失効後6ヶ月以内",
-                  source(truthy(field(facts, "passportStampsAttached")), stayEntered),
-                  holdsJp || str(stayLegacy, "status") == "MET", "japanese_license_or_stay_met"});
+  rows.push_back(
+      {"gaimen_3month_stay_and_validity", "SSW-AUTO-009", "外免切替：発給国3ヶ月滞在・有効期間",
+       holdsJp ? "日本の運転免許を保有" : "発給国滞在 " + str(stayLegacy, "daysInCountry") + "日",
+       holdsJp ? "Holds a Japanese licence" : str(stayLegacy, "daysInCountry") + " days in the issuing country",
+       "免許取得後、発給国に通算3ヶ月（90日）以上滞在し、免許が有効又は失効後6ヶ月以内",
+       source(truthy(field(facts, "passportStampsAttached")), stayEntered),
+       holdsJp || str(stayLegacy, "status") == "MET", "japanese_license_or_stay_met"});
   const Value* ageYears = age.find("years");
   const bool adult = ageYears->isNumber() && ageYears->asNumber() >= 18;
   rows.push_back({"driving_experience_and_age", "SSW-AUTO-002", "運転経歴・年齢",
                   ageYears->isNumber() ? json::write(*ageYears) + "歳・" + str(experience, "textJa") : "未入力",
-                  ageYears->isNumber() ? "Age " + json::write(*ageYears) + ", " + str(experience, "netDays") + " net days licensed"
-                                       : "not entered",
+                  ageYears->isNumber()
+                      ? "Age " + json::write(*ageYears) + ", " + str(experience, "netDays") + " net days licensed"
+                      : "not entered",
                   "特定技能1号は18歳以上。中型は通算2年、大型・二種は通算3年の運転経歴",
                   source(false, ageYears->isNumber()), adult, "age_18_or_over"});
   const bool examEntered = str(exam, "status") != "NOT_PROVIDED" ||
                            anyTruthy(facts, {"hasClassNkPass", "sswSectorExamPassed", "sswExamPassed",
                                              "passedSswSectorExam", "classNkCertNumber"});
   const bool examValid = hasValidSectorExam(facts, today);
-  rows.push_back({"class_nk_sector_exam", "SSW-AUTO-001", "自動車運送業分野特定技能1号評価試験",
-                  examEntered ? "合格日 " + (str(exam, "passDate").empty() ? std::string("申告のみ") : str(exam, "passDate"))
-                              : "未入力",
-                  examEntered ? "Passed " + (str(exam, "passDate").empty() ? std::string("(self-declared)") : str(exam, "passDate"))
-                              : "not entered",
-                  "分野別評価試験の合格（合格日から10年間有効）",
-                  source(truthy(field(facts, "classNkCertificateAttached")), examEntered), laneC || examValid,
-                  "lane_c_or_valid_exam"});
+  rows.push_back(
+      {"class_nk_sector_exam", "SSW-AUTO-001", "自動車運送業分野特定技能1号評価試験",
+       examEntered ? "合格日 " + (str(exam, "passDate").empty() ? std::string("申告のみ") : str(exam, "passDate"))
+                   : "未入力",
+       examEntered
+           ? "Passed " + (str(exam, "passDate").empty() ? std::string("(self-declared)") : str(exam, "passDate"))
+           : "not entered",
+       "分野別評価試験の合格（合格日から10年間有効）",
+       source(truthy(field(facts, "classNkCertificateAttached")), examEntered), laneC || examValid,
+       "lane_c_or_valid_exam"});
   const std::string level = jlptLevelOf(facts);
   const bool jft = hasJftBasic(facts);
   const bool languageEntered = level != "NONE" || jft || !firstText(facts, {"jftBasicCefrLevel"}).empty();
   const std::string languageFact = (level == "NONE" ? std::string() : "JLPT " + level) +
                                    (jft ? std::string(level == "NONE" ? "" : " / ") + "JFT-Basic" : std::string());
-  rows.push_back({"japanese_proficiency", passenger ? (language.str("ruleId") == "SSW-AUTO-004B" ? "SSW-AUTO-004B" : "SSW-AUTO-004A")
-                                                    : "SSW-AUTO-003",
-                  "日本語能力", languageEntered ? languageFact : "未入力", languageEntered ? languageFact : "not entered",
-                  passenger ? "バス・タクシー：JLPT N3（B1）相当以上（N4・JFT-Basicは学習計画等の要件付き）"
-                            : "トラック：JLPT N4又はJFT-Basic（A2）相当以上",
-                  source(truthy(field(facts, "japaneseCertificateAttached")), languageEntered),
-                  laneC || language.find("met")->asBool(), "lane_c_or_requirement_met"});
+  rows.push_back(
+      {"japanese_proficiency",
+       passenger ? (language.str("ruleId") == "SSW-AUTO-004B" ? "SSW-AUTO-004B" : "SSW-AUTO-004A") : "SSW-AUTO-003",
+       "日本語能力", languageEntered ? languageFact : "未入力", languageEntered ? languageFact : "not entered",
+       passenger ? "バス・タクシー：JLPT N3（B1）相当以上（N4・JFT-Basicは学習計画等の要件付き）"
+                 : "トラック：JLPT N4又はJFT-Basic（A2）相当以上",
+       source(truthy(field(facts, "japaneseCertificateAttached")), languageEntered),
+       laneC || language.find("met")->asBool(), "lane_c_or_requirement_met"});
   const Value* training = field(facts, "completedNewDriverTraining");
   rows.push_back({"new_driver_statutory_training", passenger ? "MLIT-KOKUJI-1676" : "MLIT-KOKUJI-1366",
                   "新任運転者研修", training ? (truthy(training) ? "修了" : "未修了") : "未入力",
@@ -149,8 +154,8 @@ Value buildFactualSheet(const Value& input, const Value& options) {
   rows.push_back({"no_deposit_or_penalty_declaration", "SSW-AUTO-008", "保証金・違約金の不存在",
                   deposit ? (truthy(deposit) ? "確認済" : "未確認") : "未入力",
                   deposit ? (truthy(deposit) ? "confirmed" : "not confirmed") : "not entered",
-                  "保証金の徴収・違約金契約がないこと（特定技能基準省令）",
-                  source(false, deposit != nullptr), laneC || truthy(deposit), "lane_c_or_confirmed"});
+                  "保証金の徴収・違約金契約がないこと（特定技能基準省令）", source(false, deposit != nullptr),
+                  laneC || truthy(deposit), "lane_c_or_confirmed"});
 
   Value items = Value::array();
   int entered = 0, ready = 0;

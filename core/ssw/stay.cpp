@@ -18,7 +18,7 @@ struct Period {
 
 struct Window {
   Day today;
-  Day end;                      // the expiry when already past, else today
+  Day end;  // the expiry when already past, else today
   std::optional<Day> expiry;
   std::optional<Day> graceDeadline;
   bool withinGrace;

@@ -11,15 +11,37 @@
 namespace zelvo::ssw {
 namespace {
 
-constexpr std::array<std::string_view, 13> kUnrestricted = {
-    "永住者", "定住者", "日本人の配偶者等", "永住者の配偶者等", "特別永住者", "日本国籍", "permanent_resident",
-    "long_term_resident", "spouse_of_japanese", "spouse_of_permanent_resident", "special_permanent_resident",
-    "pr_teiju_spouse", "jp_citizen"};
+constexpr std::array<std::string_view, 13> kUnrestricted = {"永住者",
+                                                            "定住者",
+                                                            "日本人の配偶者等",
+                                                            "永住者の配偶者等",
+                                                            "特別永住者",
+                                                            "日本国籍",
+                                                            "permanent_resident",
+                                                            "long_term_resident",
+                                                            "spouse_of_japanese",
+                                                            "spouse_of_permanent_resident",
+                                                            "special_permanent_resident",
+                                                            "pr_teiju_spouse",
+                                                            "jp_citizen"};
 constexpr std::array<std::string_view, 3> kSsw1 = {"特定技能1号", "ssw1", "ssw1_driver"};
-constexpr std::array<std::string_view, 17> kSwitchable = {
-    "特定技能1号", "特定活動", "技能実習2号", "技能実習3号", "留学", "技術・人文知識・国際業務", "家族滞在", "ssw1",
-    "ssw1_driver", "tokutei_katsudo", "technical_intern_2", "technical_intern_3", "student",
-    "student_ginou_switch", "engineer_humanities", "gijinkoku", "dependent"};
+constexpr std::array<std::string_view, 17> kSwitchable = {"特定技能1号",
+                                                          "特定活動",
+                                                          "技能実習2号",
+                                                          "技能実習3号",
+                                                          "留学",
+                                                          "技術・人文知識・国際業務",
+                                                          "家族滞在",
+                                                          "ssw1",
+                                                          "ssw1_driver",
+                                                          "tokutei_katsudo",
+                                                          "technical_intern_2",
+                                                          "technical_intern_3",
+                                                          "student",
+                                                          "student_ginou_switch",
+                                                          "engineer_humanities",
+                                                          "gijinkoku",
+                                                          "dependent"};
 
 template <std::size_t N>
 bool isOneOf(const std::string& visa, const std::array<std::string_view, N>& names) {
@@ -51,7 +73,7 @@ TrackStyle styleOf(std::string_view track) {
 }
 
 bool residentLicenceEntry(const Value& facts) {
-  static constexpr std::string_view kIds[] = {"lic_oogata", "lic_ogata", "lic_chugata", "lic_junchugata",
+  static constexpr std::string_view kIds[] = {"lic_oogata",      "lic_ogata", "lic_chugata", "lic_junchugata",
                                               "lic_jun_chugata", "lic_futsu", "lic_kenin"};
   static constexpr std::string_view kWords[] = {"大型", "中型", "準中型", "普通免許", "二種"};
   std::vector<std::string> entries;
@@ -144,8 +166,8 @@ Value classifyCandidateTrack(const Value& input, const Value& options) {
   std::string track;
   Value missing = Value::array();
   if (resident && !isShortStayVisa(visa) && !isFalse(field(facts, "hasZairyuCard"))) {
-    const bool visaOk = isUnrestrictedVisa(visa) || isSsw1Visa(visa) || mentions(visa, kUnrestricted) ||
-                        mentions(visa, kSsw1);
+    const bool visaOk =
+        isUnrestrictedVisa(visa) || isSsw1Visa(visa) || mentions(visa, kUnrestricted) || mentions(visa, kSsw1);
     if (holdsJp && (sector == "truck" || licenseClass == "class2" || licenseClass == "none") && visaOk) track = kTrackC;
     else if (conversionReady) track = kTrackB;
     else {
@@ -222,8 +244,8 @@ bool listingAcceptsTrack(const Value& listing, std::string_view rawTrack) {
   if (track == kTrackC) return true;
   if (track == kTrackPrep) return prep;
   const Value* support = field(listing, "foreignerSupport");
-  const bool listsSupport = (support && support->isArray() && !support->items().empty()) ||
-                            !firstText(listing, {"foreigners"}).empty();
+  const bool listsSupport =
+      (support && support->isArray() && !support->items().empty()) || !firstText(listing, {"foreigners"}).empty();
   return !isFalse(field(listing, "isInternational")) && (truthy(field(listing, "isInternational")) || listsSupport);
 }
 

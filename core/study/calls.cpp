@@ -19,7 +19,9 @@ struct Args {
     static const Value kNull;
     return v.isArray() && i < v.items().size() ? v.items()[i] : kNull;
   }
-  std::string_view str(std::size_t i) const { return at(i).isString() ? std::string_view(at(i).asString()) : std::string_view(); }
+  std::string_view str(std::size_t i) const {
+    return at(i).isString() ? std::string_view(at(i).asString()) : std::string_view();
+  }
   double number(std::size_t i) const {
     const Value& a = at(i);
     return a.isNumber() && std::isfinite(a.asNumber()) ? a.asNumber() : 0;
@@ -65,7 +67,9 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
   static const std::unordered_map<std::string_view, Handler> table = {
       // (card, rating, nowMs) -> the card after the rating.
       {"scheduleCard",
-       [](const Args& a) { return cardToJson(scheduleCard(cardOf(a.at(0), a.millis(2)), ratingOf(a.at(1)), a.millis(2))); }},
+       [](const Args& a) {
+         return cardToJson(scheduleCard(cardOf(a.at(0), a.millis(2)), ratingOf(a.at(1)), a.millis(2)));
+       }},
       // ([[card, rating, nowMs], ...]) -> the cards after their ratings, for long lists in one crossing.
       {"scheduleCards",
        [](const Args& a) {

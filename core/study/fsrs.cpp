@@ -8,8 +8,8 @@ namespace zelvo::study {
 namespace {
 
 // The published FSRS-5 default weights w0...w18.
-constexpr std::array<double, 19> kW = {0.40255, 1.18385, 3.173,  15.69105, 7.1949, 0.5345,  1.4604,
-                                       0.0046,  1.54575, 0.1192, 1.01925,  1.9395, 0.11,    0.29605,
+constexpr std::array<double, 19> kW = {0.40255, 1.18385, 3.173,  15.69105, 7.1949, 0.5345, 1.4604,
+                                       0.0046,  1.54575, 0.1192, 1.01925,  1.9395, 0.11,   0.29605,
                                        2.2698,  0.2315,  2.9898, 0.51655,  0.6621};
 constexpr double kFactor = 19.0 / 81.0;
 constexpr double kDecay = -0.5;
@@ -74,8 +74,8 @@ double recallStability(double d, double s, double r, int g) {
 }
 
 double lapseStability(double d, double s, double r) {
-  return std::max(0.1, kW[11] * std::pow(d, -kW[12]) * (std::pow(std::max(0.1, s) + 1, kW[13]) - 1) *
-                           std::exp((1 - r) * kW[14]));
+  return std::max(
+      0.1, kW[11] * std::pow(d, -kW[12]) * (std::pow(std::max(0.1, s) + 1, kW[13]) - 1) * std::exp((1 - r) * kW[14]));
 }
 
 double shortTermStability(double s, int g) {
@@ -145,7 +145,9 @@ Card scheduleCard(const Card& card, Rating rating, std::int64_t nowMs) {
     switch (rating) {
       case Rating::Again: next.state = CardState::Learning; return missed(std::move(next), nowMs);
       case Rating::Hard: next.state = CardState::Learning; return scheduled(std::move(next), 1, nowMs);
-      case Rating::Good: next.state = CardState::Review; return scheduled(std::move(next), intervalDays(next.stability), nowMs);
+      case Rating::Good:
+        next.state = CardState::Review;
+        return scheduled(std::move(next), intervalDays(next.stability), nowMs);
       case Rating::Easy:
         next.state = CardState::Review;
         return scheduled(std::move(next), std::max(4.0, intervalDays(next.stability)), nowMs);

@@ -98,13 +98,15 @@ bool flagOf(const Value& obj, std::string_view key) {
 std::optional<Value> handwritingCall(std::string_view fn, const Value& args) {
   if (fn == "flattenStrokePath") {
     const Value& count = arg(args, 1);
-    const int n = count.isNumber() && count.asNumber() >= 1 && count.asNumber() <= 4096 ? static_cast<int>(count.asNumber()) : 32;
+    const int n =
+        count.isNumber() && count.asNumber() >= 1 && count.asNumber() <= 4096 ? static_cast<int>(count.asNumber()) : 32;
     return pointsJson(flattenStrokePath(arg(args, 0).isString() ? arg(args, 0).asString() : std::string(), n));
   }
   if (fn == "classifyStrokeEnding") return Value(std::string(endingName(classifyStrokeEnding(pointsOf(arg(args, 0))))));
   if (fn == "judgeStroke") {
     const Value& mode = arg(args, 2);
-    return strokeJson(judgeStroke(pointsOf(arg(args, 0)), arg(args, 1).isString() ? arg(args, 1).asString() : std::string(),
+    return strokeJson(judgeStroke(pointsOf(arg(args, 0)),
+                                  arg(args, 1).isString() ? arg(args, 1).asString() : std::string(),
                                   modeFromName(mode.isString() ? mode.asString() : std::string()),
                                   arg(args, 3).isBool() && arg(args, 3).asBool()));
   }

@@ -167,7 +167,8 @@ double bandDistance(const Points& a, const Points& b) {
       }
       // Diagonal first, then from above, then from the left: the first of equal costs wins.
       Cell best;
-      if (i > 0 && j > 0 && prev[static_cast<std::size_t>(j - 1)].cost < best.cost) best = prev[static_cast<std::size_t>(j - 1)];
+      if (i > 0 && j > 0 && prev[static_cast<std::size_t>(j - 1)].cost < best.cost)
+        best = prev[static_cast<std::size_t>(j - 1)];
       if (i > 0 && prev[static_cast<std::size_t>(j)].cost < best.cost) best = prev[static_cast<std::size_t>(j)];
       if (j > 0 && row[static_cast<std::size_t>(j - 1)].cost < best.cost) best = row[static_cast<std::size_t>(j - 1)];
       if (best.cost == kInf) continue;
@@ -237,7 +238,9 @@ CharacterResult judgeCharacter(const std::vector<Points>& drawnStrokes, const st
   std::vector<Drawn> drawn;
   drawn.reserve(drawnStrokes.size());
   for (const auto& s : drawnStrokes) drawn.push_back(prepareDrawn(s));
-  const auto judge = [&](std::size_t di, std::size_t ri) { return judgePrepared(drawn[di], refs[ri], mode, options.strictShosha); };
+  const auto judge = [&](std::size_t di, std::size_t ri) {
+    return judgePrepared(drawn[di], refs[ri], mode, options.strictShosha);
+  };
 
   const std::size_t n = refs.size();
   if (drawn.size() == n) {
@@ -293,7 +296,8 @@ CharacterResult judgeCharacter(const std::vector<Points>& drawnStrokes, const st
   const double extra = drawn.size() > n ? static_cast<double>(drawn.size() - n) : 0;
   const double swaps = std::min(44.0, 22.0 * static_cast<double>(out.orderSwaps.size()));
   const double penalty = out.topologyIssue ? out.topologyIssue->penalty : 0;
-  out.score = static_cast<int>(std::clamp(roundHalfUp(sum / static_cast<double>(n) - 8 * extra - swaps - penalty), 0.0, 100.0));
+  out.score =
+      static_cast<int>(std::clamp(roundHalfUp(sum / static_cast<double>(n) - 8 * extra - swaps - penalty), 0.0, 100.0));
   out.reason = !out.orderSwaps.empty() ? "wrong_stroke_order" : out.topologyIssue ? out.topologyIssue->reason : "ok";
   return out;
 }

@@ -17,7 +17,16 @@ struct Token {
 
 bool isCommand(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'A': case 'C': case 'H': case 'L': case 'M': case 'Q': case 'S': case 'T': case 'V': case 'Z': return true;
+    case 'A':
+    case 'C':
+    case 'H':
+    case 'L':
+    case 'M':
+    case 'Q':
+    case 'S':
+    case 'T':
+    case 'V':
+    case 'Z': return true;
     default: return false;
   }
 }
@@ -65,10 +74,14 @@ std::vector<Token> tokenize(std::string_view d) {
 
 int argumentCount(char upper) {
   switch (upper) {
-    case 'M': case 'L': case 'T': return 2;
-    case 'H': case 'V': return 1;
+    case 'M':
+    case 'L':
+    case 'T': return 2;
+    case 'H':
+    case 'V': return 1;
     case 'C': return 6;
-    case 'S': case 'Q': return 4;
+    case 'S':
+    case 'Q': return 4;
     case 'A': return 7;
     default: return 0;
   }

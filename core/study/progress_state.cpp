@@ -126,13 +126,12 @@ StudioFlag flagFrom(const Value* v) {
   StudioFlag f;
   if (!v) return f;
   if (v->isBool()) f = {StudioFlag::Kind::Bool, v->asBool() ? 1.0 : 0.0};
-  else if (v->isNumber() && std::isfinite(v->asNumber())) f = {StudioFlag::Kind::Number, std::max(0.0, std::floor(v->asNumber()))};
+  else if (v->isNumber() && std::isfinite(v->asNumber()))
+    f = {StudioFlag::Kind::Number, std::max(0.0, std::floor(v->asNumber()))};
   return f;
 }
 
-Value flagToJson(const StudioFlag& f) {
-  return f.kind == StudioFlag::Kind::Bool ? Value(f.value > 0) : Value(f.value);
-}
+Value flagToJson(const StudioFlag& f) { return f.kind == StudioFlag::Kind::Bool ? Value(f.value > 0) : Value(f.value); }
 
 Note normalizeNote(const Value& raw) {
   Note n;
@@ -401,7 +400,8 @@ std::optional<std::string> compactStateProblem(const Value& raw) {
   if (const Value* version = raw.find("version"); version && !(version->isNumber() && version->asNumber() == 1))
     return "unsupported version";
   for (const char* name : {"cards", "notes", "stats"})
-    if (const Value* m = raw.find(name); m && !m->isObject() && !m->isNull()) return std::string(name) + " must be an object";
+    if (const Value* m = raw.find(name); m && !m->isObject() && !m->isNull())
+      return std::string(name) + " must be an object";
   if (const Value* cards = raw.find("cards"); cards && cards->isObject())
     for (const auto& [key, card] : cards->members()) {
       if (card.isArray() ? card.items().size() != 10 : !card.isObject()) return "card " + key + " is malformed";

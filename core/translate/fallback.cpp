@@ -8,9 +8,8 @@ namespace {
 using json::Value;
 using places::Lang;
 
-constexpr std::string_view kListingFields[] = {"title",       "name",           "salary",      "price",
-                                               "location",    "description",    "workplaceScope",
-                                               "dutiesScope", "renewalLimit"};
+constexpr std::string_view kListingFields[] = {
+    "title", "name", "salary", "price", "location", "description", "workplaceScope", "dutiesScope", "renewalLimit"};
 constexpr std::string_view kCourseFields[] = {"name", "title", "price", "duration", "note"};
 
 template <std::size_t N>

@@ -15,9 +15,9 @@ namespace zelvo::translate {
 
 struct Meaning {
   std::array<std::string_view, 7> display;  // the translation shown, per language (places::kAllLangs order)
-  std::vector<std::string_view> jaForms;     // every Japanese spelling
-  std::vector<std::string_view> words;       // every spelling in every language (search)
-  std::vector<std::string_view> codes;       // field values that stand for it (lic_oogata, driver_taxi …)
+  std::vector<std::string_view> jaForms;    // every Japanese spelling
+  std::vector<std::string_view> words;      // every spelling in every language (search)
+  std::vector<std::string_view> codes;      // field values that stand for it (lic_oogata, driver_taxi …)
 
   std::string_view in(places::Lang lang) const { return display[static_cast<int>(lang)]; }
 };

@@ -74,7 +74,9 @@ std::optional<long long> manYen(const Number& n) {
   return value + (part + 5) / 10;
 }
 
-bool startsWith(std::string_view s, std::size_t i, std::string_view prefix) { return s.substr(i, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::size_t i, std::string_view prefix) {
+  return s.substr(i, prefix.size()) == prefix;
+}
 
 std::size_t skipSpaces(std::string_view s, std::size_t i) {
   while (i < s.size() && s[i] == ' ') ++i;
@@ -154,7 +156,8 @@ std::optional<YenAmount> yenAmountAt(std::string_view s, std::size_t pos, places
   }
   // "15,000円〜" with nothing after the mark: an open range.
   const std::size_t afterMark = startsWith(s, skipSpaces(s, i), "-") ? std::string_view::npos : rangeMarkAt(s, i);
-  if (afterMark != std::string_view::npos && !numberAt(s, afterMark)) return YenAmount{afterMark, openRange(std::move(text), lang)};
+  if (afterMark != std::string_view::npos && !numberAt(s, afterMark))
+    return YenAmount{afterMark, openRange(std::move(text), lang)};
   return YenAmount{i, std::move(text)};
 }
 

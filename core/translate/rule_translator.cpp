@@ -37,7 +37,7 @@ std::string_view trimSpaces(std::string_view s) {
 bool japaneseCharAt(std::string_view s, std::size_t i, std::size_t* size) {
   *size = utf8Length(static_cast<unsigned char>(s[i]));
   if (i + *size > s.size()) *size = 1;
-  return *size > 1 && !startsWith(s, i, "・") && hasJapanese(s.substr(i, *size)) ;
+  return *size > 1 && !startsWith(s, i, "・") && hasJapanese(s.substr(i, *size));
 }
 
 struct Result {
@@ -180,7 +180,7 @@ std::optional<std::string> wordList(std::string_view s, Lang lang, int depth) {
     if (isAsciiAlnum(c) || (startsWith(s, i, "¥") && i + 2 < s.size() && isAsciiAlnum(s[i + 2]))) {
       std::size_t j = i + (c == '\xC2' ? 2 : 0);
       while (j < s.size() && (isAsciiAlnum(s[j]) || ((s[j] == '.' || s[j] == ',' || s[j] == '-' || s[j] == '+') &&
-                                                      j + 1 < s.size() && isAsciiAlnum(s[j + 1]))))
+                                                     j + 1 < s.size() && isAsciiAlnum(s[j + 1]))))
         ++j;
       tokens.push_back({Kind::Word, std::string(s.substr(i, j - i))});
       i = j;
@@ -197,7 +197,8 @@ std::optional<std::string> wordList(std::string_view s, Lang lang, int depth) {
     if (joined) continue;
     // A place: the longest run of at least two kana or kanji from here that the place tables know.
     std::vector<std::size_t> ends;
-    for (std::size_t k = i, n; k < s.size() && ends.size() < kMaxPlaceChars && japaneseCharAt(s, k, &n);) ends.push_back(k += n);
+    for (std::size_t k = i, n; k < s.size() && ends.size() < kMaxPlaceChars && japaneseCharAt(s, k, &n);)
+      ends.push_back(k += n);
     bool placed = false;
     for (auto end = ends.rbegin(); end != ends.rend() && end + 1 != ends.rend(); ++end)
       if (auto place = placeName(s.substr(i, *end - i), lang)) {
@@ -213,9 +214,7 @@ std::optional<std::string> wordList(std::string_view s, Lang lang, int depth) {
   bool lastWord = false, space = false, anyWord = false;
   for (auto& t : tokens) {
     switch (t.kind) {
-      case Kind::Space:
-        space = lastWord;
-        continue;
+      case Kind::Space: space = lastWord; continue;
       case Kind::Word:
         if (lastWord) {
           if (space) out += zh ? "、" : ", ";
@@ -307,7 +306,8 @@ bool matchFrom(const std::vector<Part>& parts, std::size_t k, std::string_view s
                Captures& captures) {
   if (k == parts.size()) return pos == s.size();
   const Part& part = parts[k];
-  if (!part.slot) return startsWith(s, pos, part.text) && matchFrom(parts, k + 1, s, pos + part.text.size(), lang, depth, captures);
+  if (!part.slot)
+    return startsWith(s, pos, part.text) && matchFrom(parts, k + 1, s, pos + part.text.size(), lang, depth, captures);
   auto tryEnd = [&](std::size_t end) {
     auto text = slotText(part.text, s.substr(pos, end - pos), lang, depth);
     if (!text) return false;
@@ -343,7 +343,8 @@ std::string fill(std::string_view pattern, const Captures& captures) {
 Result translateClause(std::string_view clause, Lang lang, int depth) {
   clause = trimSpaces(clause);
   if (!hasJapanese(clause)) return {lang == Lang::zh ? std::string(clause) : rewritePunctuation(clause), true, false};
-  if (const Meaning* m = Lexicon::instance().exactly(clause); m && !m->in(lang).empty()) return {std::string(m->in(lang)), true};
+  if (const Meaning* m = Lexicon::instance().exactly(clause); m && !m->in(lang).empty())
+    return {std::string(m->in(lang)), true};
   if (clause.size() > kMaxClauseBytes) return {std::string(kUntranslatedMark) + " " + std::string(clause), false};
   // A clause of known words reads best word by word ("4t配送ドライバー"); sentence rules carry the rest.
   if (auto words = wordList(clause, lang, depth)) return {std::move(*words), true};
@@ -452,7 +453,8 @@ TextTranslation translateText(std::string_view text, Lang lang) {
     bool firstSentence = true;
     for (std::size_t from = 0, i = 0; from < line.size();) {
       std::size_t mark = 0;
-      while (i < line.size() && (mark = terminatorAt(line, i)) == 0) i += utf8Length(static_cast<unsigned char>(line[i]));
+      while (i < line.size() && (mark = terminatorAt(line, i)) == 0)
+        i += utf8Length(static_cast<unsigned char>(line[i]));
       const std::string_view body = line.substr(from, i - from);
       const std::string_view terminator = line.substr(i, mark);
       i += mark;
@@ -465,7 +467,9 @@ TextTranslation translateText(std::string_view text, Lang lang) {
       if (hasJapanese(body)) {
         ++result.sentences;
         if (r.ok) ++result.translated;
-        else result.untranslated.emplace_back(trimSpaces(std::string_view(line).substr(body.data() - line.data(), body.size() + mark)));
+        else
+          result.untranslated.emplace_back(
+              trimSpaces(std::string_view(line).substr(body.data() - line.data(), body.size() + mark)));
       }
       if (!firstSentence && lang != Lang::zh) out += ' ';
       out += r.text;

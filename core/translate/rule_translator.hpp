@@ -18,8 +18,8 @@ inline constexpr std::string_view kUntranslatedMark = "[JA]";
 
 struct TextTranslation {
   std::string text;
-  int sentences = 0;   // sentences that hold Japanese
-  int translated = 0;  // of those, the ones translated whole
+  int sentences = 0;                      // sentences that hold Japanese
+  int translated = 0;                     // of those, the ones translated whole
   std::vector<std::string> untranslated;  // the source of every sentence left wholly or partly in Japanese
 };
 

@@ -34,12 +34,12 @@ void encode(char32_t cp, std::string& out) {
 
 char32_t upper(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
-  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;               // Latin-1
-  if (c >= 0x100 && c <= 0x17F && (c & 1)) return c - 1;                   // Latin Extended-A (đ -> Đ …)
-  if (c == 0x1A1 || c == 0x1B0) return c - 1;                              // ơ ư
-  if (c >= 0x1E00 && c <= 0x1EFF && (c & 1)) return c - 1;                 // Vietnamese vowels with marks
-  if (c >= 0x430 && c <= 0x44F) return c - 32;                             // Cyrillic а-я
-  if (c >= 0x450 && c <= 0x45F) return c - 80;                             // ё …
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 32;  // Latin-1
+  if (c >= 0x100 && c <= 0x17F && (c & 1)) return c - 1;     // Latin Extended-A (đ -> Đ …)
+  if (c == 0x1A1 || c == 0x1B0) return c - 1;                // ơ ư
+  if (c >= 0x1E00 && c <= 0x1EFF && (c & 1)) return c - 1;   // Vietnamese vowels with marks
+  if (c >= 0x430 && c <= 0x44F) return c - 32;               // Cyrillic а-я
+  if (c >= 0x450 && c <= 0x45F) return c - 80;               // ё …
   return c;
 }
 
@@ -48,15 +48,15 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 // Terms are set between spaces, so a term followed by punctuation would otherwise read
 // "dormitory available . no experience"; no space is kept in front of these marks.
 bool closesPhrase(std::string_view rest) {
-  static constexpr std::string_view kMarks[] = {".", ",", "]", ")", ":", ";", "!", "?",
-                                                "。", "、", "）", "】", "！", "？", "：", "；", "，"};
+  static constexpr std::string_view kMarks[] = {".",  ",",  "]",  ")",  ":",  ";",  "!",  "?", "。",
+                                                "、", "）", "】", "！", "？", "：", "；", "，"};
   for (auto mark : kMarks)
     if (rest.substr(0, mark.size()) == mark) return true;
   return false;
 }
 
-constexpr std::pair<std::string_view, std::string_view> kPunctuation[] = {
-    {"【", "["}, {"】", "] "}, {"・", " / "}, {"／", " / "}, {"。", ". "}, {"、", ", "}};
+constexpr std::pair<std::string_view, std::string_view> kPunctuation[] = {{"【", "["},   {"】", "] "}, {"・", " / "},
+                                                                          {"／", " / "}, {"。", ". "}, {"、", ", "}};
 
 }  // namespace
 
@@ -133,7 +133,8 @@ std::string tidySpaces(std::string_view text) {
 }
 
 std::string capitalizeFirst(std::string_view text, places::Lang lang) {
-  if (lang == places::Lang::zh || lang == places::Lang::ne || lang == places::Lang::ja || text.empty()) return std::string(text);
+  if (lang == places::Lang::zh || lang == places::Lang::ne || lang == places::Lang::ja || text.empty())
+    return std::string(text);
   std::size_t n;
   const char32_t c = decodeAt(text, 0, &n);
   std::string out;

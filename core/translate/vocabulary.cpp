@@ -39,7 +39,8 @@ std::string vocabularyWords(const Value& listing) {
   for (const char* key : {"subcategory", "subCategory", "category"})
     if (auto s = listing.str(key); !s.empty()) codes.emplace_back(s);
   for (const char* key : {"tags", "features", "benefits"}) addStrings(listing.find(key), {}, texts, codes);
-  for (const char* key : {"licenses", "license", "licenseKeys"}) addStrings(listing.find(key), {"license", "key"}, texts, codes);
+  for (const char* key : {"licenses", "license", "licenseKeys"})
+    addStrings(listing.find(key), {"license", "key"}, texts, codes);
   addStrings(listing.find("courses"), {"name", "title", "license", "key"}, texts, codes);
 
   const Lexicon& lexicon = Lexicon::instance();

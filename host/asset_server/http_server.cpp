@@ -63,16 +63,23 @@ void serveConnection(int fd, const Handler& handler) {
     buffer.erase(0, end + 4);
     HttpRequest request;
     if (!parseRequestHead(head, request)) {
-      sendAll(fd, serializeResponse({400, "Bad Request", {{"Content-Type", "text/plain"}}, "bad request"}, false, false));
+      sendAll(fd,
+              serializeResponse({400, "Bad Request", {{"Content-Type", "text/plain"}}, "bad request"}, false, false));
       break;
     }
     if (request.method != "GET" && request.method != "HEAD") {
-      sendAll(fd, serializeResponse({405, "Method Not Allowed", {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}}, "method not allowed"}, false, false));
+      sendAll(fd, serializeResponse({405,
+                                     "Method Not Allowed",
+                                     {{"Allow", "GET, HEAD"}, {"Content-Type", "text/plain"}},
+                                     "method not allowed"},
+                                    false, false));
       break;
     }
     // A body on GET is not part of this server's job; refuse rather than mis-frame the stream.
     if (request.headers.count("content-length") || request.headers.count("transfer-encoding")) {
-      sendAll(fd, serializeResponse({400, "Bad Request", {{"Content-Type", "text/plain"}}, "request bodies are not accepted"}, false, false));
+      sendAll(fd, serializeResponse(
+                      {400, "Bad Request", {{"Content-Type", "text/plain"}}, "request bodies are not accepted"}, false,
+                      false));
       break;
     }
     const bool keepAlive = lower(request.headers["connection"]) != "close";
@@ -93,7 +100,8 @@ bool parseRequestHead(const std::string& head, HttpRequest& out) {
   out.method = requestLine.substr(0, sp1);
   out.target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
   const std::string version = requestLine.substr(sp2 + 1);
-  if (out.method.empty() || out.target.empty() || out.target.front() != '/' || !version.starts_with("HTTP/1.")) return false;
+  if (out.method.empty() || out.target.empty() || out.target.front() != '/' || !version.starts_with("HTTP/1."))
+    return false;
   while (lineEnd != std::string::npos) {
     const std::size_t start = lineEnd + 2;
     lineEnd = head.find("\r\n", start);

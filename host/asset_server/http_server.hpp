@@ -10,7 +10,7 @@ namespace zelvo::assetserver {
 
 struct HttpRequest {
   std::string method;
-  std::string target;  // "/privacy?x=1"
+  std::string target;                          // "/privacy?x=1"
   std::map<std::string, std::string> headers;  // lower-case names
 };
 

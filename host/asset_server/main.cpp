@@ -24,7 +24,8 @@ const AssetStore& ZELVO_ASSET_STORE();
 namespace {
 
 int usage(const char* problem) {
-  std::fprintf(stderr, "zelvo-asset-server: %s\nusage: zelvo-asset-server [--port N]   (0 or absent: a free port)\n", problem);
+  std::fprintf(stderr, "zelvo-asset-server: %s\nusage: zelvo-asset-server [--port N]   (0 or absent: a free port)\n",
+               problem);
   return 2;
 }
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
       char* end = nullptr;
       port = std::strtol(argv[++i], &end, 10);
-      if (*argv[i] == '\0' || *end != '\0' || port < 0 || port > 65535) return usage("--port needs a number from 0 to 65535");
+      if (*argv[i] == '\0' || *end != '\0' || port < 0 || port > 65535)
+        return usage("--port needs a number from 0 to 65535");
     } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       return usage("serves the Zelvo asset store for tests");
     } else {
@@ -52,7 +54,8 @@ int main(int argc, char** argv) {
     std::printf("%s/\n", origin.c_str());
     std::fflush(stdout);
     server.serve([&](const HttpRequest& request) {
-      AssetResponse a = serveAsset(store, request.target, ServeOptions{config.securityPolicy, origin, randomNonce}, log);
+      AssetResponse a =
+          serveAsset(store, request.target, ServeOptions{config.securityPolicy, origin, randomNonce}, log);
       HttpResponse r;
       r.status = a.status;
       r.reason = a.status == 200 ? "OK" : a.status == 404 ? "Not Found" : "Internal Server Error";

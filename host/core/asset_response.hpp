@@ -12,11 +12,11 @@
 namespace zelvo::host {
 
 struct AssetResponse {
-  int status = 200;                          // 200, or 404 "asset not found", 500 for a corrupt entry
-  std::string servedKey;                     // "/index.html"
+  int status = 200;       // 200, or 404 "asset not found", 500 for a corrupt entry
+  std::string servedKey;  // "/index.html"
   std::string contentType;
   std::string body;
-  std::optional<std::string> securityPolicy; // HTML only
+  std::optional<std::string> securityPolicy;  // HTML only
   std::string allowOrigin;
 };
 

@@ -12,8 +12,8 @@
 namespace zelvo::host {
 
 struct AssetEntry {
-  std::string_view key;        // "/assets/app-1a2b.js"
-  const unsigned char* data;   // Brotli stream
+  std::string_view key;       // "/assets/app-1a2b.js"
+  const unsigned char* data;  // Brotli stream
   std::size_t compressedSize;
   std::size_t originalSize;
 };
@@ -27,8 +27,8 @@ struct PageHashes {
 class AssetStore {
  public:
   struct Tables {
-    std::span<const AssetEntry> entries;          // indexed by slot
-    std::span<const std::uint32_t> displacements; // seed per bucket
+    std::span<const AssetEntry> entries;             // indexed by slot
+    std::span<const std::uint32_t> displacements;    // seed per bucket
     std::span<const std::string_view> scriptHashes;  // every script file, sorted
     std::span<const PageHashes> pageHashes;
   };

@@ -37,8 +37,8 @@ nlohmann::json channelEnd(std::uint64_t index) { return {{"index", index}, {"end
 std::string channelDeliveryScript(std::uint32_t callbackId, const nlohmann::json& payload) {
   // dump() escapes U+2028/U+2029 only when asked; ensure_ascii keeps the script free of characters that
   // would end a JavaScript string literal early.
-  return "window." + std::string(kBridgeObjectName) + " && window." + std::string(kBridgeObjectName) +
-         ".__deliver(" + std::to_string(callbackId) + ", " +
+  return "window." + std::string(kBridgeObjectName) + " && window." + std::string(kBridgeObjectName) + ".__deliver(" +
+         std::to_string(callbackId) + ", " +
          payload.dump(-1, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::replace) + ");";
 }
 

@@ -40,10 +40,9 @@ bool looksLikeHtml(std::string_view b) {
   if (startsWith(b, "\xEF\xBB\xBF")) i = 3;
   while (i < b.size() && (b[i] == ' ' || b[i] == '\t' || b[i] == '\n' || b[i] == '\r' || b[i] == '\f')) ++i;
   const std::string head = lower(b.substr(i, 16));
-  static constexpr std::array<std::string_view, 17> tags{"<!doctype html", "<html", "<head", "<script", "<iframe",
-                                                         "<h1",            "<div",  "<font", "<table",  "<a",
-                                                         "<style",         "<title", "<b",   "<body",   "<br",
-                                                         "<p",             "<!--"};
+  static constexpr std::array<std::string_view, 17> tags{
+      "<!doctype html", "<html",  "<head", "<script", "<iframe", "<h1", "<div", "<font", "<table", "<a",
+      "<style",         "<title", "<b",    "<body",   "<br",     "<p",  "<!--"};
   for (std::string_view t : tags) {
     if (!startsWith(head, t)) continue;
     if (t == "<!--") return true;
@@ -70,8 +69,8 @@ std::optional<std::string_view> sniffContentType(std::string_view b) {
   if (startsWith(b, "II*") || startsWith(b, std::string_view("MM\x00*", 4))) return "image/tiff";
   if (auto t = sniffFtyp(b)) return t;
   // audio and video
-  if (startsWith(b, "ID3") || (b.size() > 1 && static_cast<unsigned char>(b[0]) == 0xFF &&
-                               (static_cast<unsigned char>(b[1]) & 0xE6) == 0xE2))
+  if (startsWith(b, "ID3") ||
+      (b.size() > 1 && static_cast<unsigned char>(b[0]) == 0xFF && (static_cast<unsigned char>(b[1]) & 0xE6) == 0xE2))
     return "audio/mpeg";
   if (startsWith(b, "OggS")) return "audio/ogg";
   if (startsWith(b, "fLaC")) return "audio/x-flac";
@@ -80,7 +79,8 @@ std::optional<std::string_view> sniffContentType(std::string_view b) {
   if (startsWith(b, "MThd")) return "audio/midi";
   if (startsWith(b, "\x1A\x45\xDF\xA3")) return b.find("webm") < 64 ? "video/webm" : "video/x-matroska";
   // fonts
-  if (startsWith(b, std::string_view("\x00\x01\x00\x00\x00", 5)) || startsWith(b, "OTTO")) return "application/font-sfnt";
+  if (startsWith(b, std::string_view("\x00\x01\x00\x00\x00", 5)) || startsWith(b, "OTTO"))
+    return "application/font-sfnt";
   if (startsWith(b, "wOFF")) return "application/font-woff";
   if (startsWith(b, "wOF2")) return "application/font-woff2";
   // archives
@@ -89,12 +89,19 @@ std::optional<std::string_view> sniffContentType(std::string_view b) {
   if (startsWith(b, "BZh")) return "application/x-bzip2";
   if (startsWith(b, "7z\xBC\xAF\x27\x1C")) return "application/x-7z-compressed";
   if (startsWith(b, "Rar!\x1A\x07")) return "application/vnd.rar";
-  if (startsWith(b, "\xFD" "7zXZ")) return "application/x-xz";
+  if (startsWith(b, "\xFD"
+                    "7zXZ"))
+    return "application/x-xz";
   if (at(b, 257, "ustar")) return "application/x-tar";
   if (startsWith(b, "%PDF")) return "application/pdf";
   // executables
-  if (startsWith(b, std::string_view("\x00" "asm", 4))) return "application/wasm";
-  if (startsWith(b, "\x7F" "ELF")) return "application/x-executable";
+  if (startsWith(b, std::string_view("\x00"
+                                     "asm",
+                                     4)))
+    return "application/wasm";
+  if (startsWith(b, "\x7F"
+                    "ELF"))
+    return "application/x-executable";
   if (startsWith(b, "MZ")) return "application/vnd.microsoft.portable-executable";
   if (startsWith(b, "\xCF\xFA\xED\xFE") || startsWith(b, "\xCE\xFA\xED\xFE")) return "application/x-mach-binary";
   // text kinds

@@ -13,29 +13,28 @@ constexpr std::string_view kGoogleFontsFiles = "https://fonts.gstatic.com";
 constexpr std::string_view kCdnjs = "https://cdnjs.cloudflare.com";
 constexpr std::string_view kOpenFreeMap = "https://tiles.openfreemap.org";
 constexpr std::string_view kVideoBucket = "https://zelvo-media.sgp1.digitaloceanspaces.com";
-constexpr std::string_view kConnectServices =
-    "https://*.zelvo.jp "
-    "https://formsubmit.co "
-    "https://script.google.com https://script.googleusercontent.com "
-    "https://tiles.openfreemap.org "
-    "https://*.tile.openstreetmap.org https://tile.openstreetmap.org "
-    "https://*.basemaps.cartocdn.com "
-    "https://demotiles.maplibre.org "
-    "https://cyberjapandata.gsi.go.jp "
-    "https://server.arcgisonline.com "
-    "https://msearch.gsi.go.jp "
-    "https://routing.openstreetmap.de https://router.project-osrm.org "
-    "https://valhalla1.openstreetmap.de "
-    "https://overpass-api.de https://overpass.kumi.systems "
-    "https://nominatim.openstreetmap.org "
-    "https://photon.komoot.io "
-    "https://api.open-meteo.com "
-    "https://zipcloud.ibsnet.co.jp "
-    "https://api.zipaddress.net "
-    "https://vpic.nhtsa.dot.gov "
-    "https://graph.mapillary.com "
-    "https://*.amazonaws.com "
-    "https://*.ingest.sentry.io";
+constexpr std::string_view kConnectServices = "https://*.zelvo.jp "
+                                              "https://formsubmit.co "
+                                              "https://script.google.com https://script.googleusercontent.com "
+                                              "https://tiles.openfreemap.org "
+                                              "https://*.tile.openstreetmap.org https://tile.openstreetmap.org "
+                                              "https://*.basemaps.cartocdn.com "
+                                              "https://demotiles.maplibre.org "
+                                              "https://cyberjapandata.gsi.go.jp "
+                                              "https://server.arcgisonline.com "
+                                              "https://msearch.gsi.go.jp "
+                                              "https://routing.openstreetmap.de https://router.project-osrm.org "
+                                              "https://valhalla1.openstreetmap.de "
+                                              "https://overpass-api.de https://overpass.kumi.systems "
+                                              "https://nominatim.openstreetmap.org "
+                                              "https://photon.komoot.io "
+                                              "https://api.open-meteo.com "
+                                              "https://zipcloud.ibsnet.co.jp "
+                                              "https://api.zipaddress.net "
+                                              "https://vpic.nhtsa.dot.gov "
+                                              "https://graph.mapillary.com "
+                                              "https://*.amazonaws.com "
+                                              "https://*.ingest.sentry.io";
 
 // "https://api.example" → "wss://api.example"; a local backend on plain http gets ws.
 std::string socketOrigin(std::string_view backendOrigin) {

@@ -62,7 +62,8 @@ std::unique_ptr<Extension> makeUpdaterStub() { return std::make_unique<UpdaterSt
 
 std::optional<std::string> CommandRouter::add(std::unique_ptr<Extension> extension) {
   for (const auto& e : extensions_)
-    if (e->ns() == extension->ns()) return "the namespace \"" + std::string(extension->ns()) + "\" is already registered";
+    if (e->ns() == extension->ns())
+      return "the namespace \"" + std::string(extension->ns()) + "\" is already registered";
   extensions_.push_back(std::move(extension));
   return std::nullopt;
 }

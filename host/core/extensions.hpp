@@ -23,7 +23,8 @@ class PlatformServices {
   // Ends this process and starts the program again; returns only on failure (with the reason).
   virtual std::string restartProcess() = 0;
   // Delivers a { index, message } / { index, end } payload to a callback registered in a window's page.
-  virtual void deliverToChannel(std::string_view windowLabel, std::uint32_t callbackId, const nlohmann::json& payload) = 0;
+  virtual void deliverToChannel(std::string_view windowLabel, std::uint32_t callbackId,
+                                const nlohmann::json& payload) = 0;
 };
 
 struct CommandContext {

@@ -29,9 +29,7 @@ void* runJob(void* raw) {
   auto* job = static_cast<ThreadJob*>(raw);
   try {
     job->outcome = (*job->builder)();
-  } catch (const std::exception& e) {
-    job->outcome = std::string(e.what());
-  } catch (...) {
+  } catch (const std::exception& e) { job->outcome = std::string(e.what()); } catch (...) {
     job->outcome = std::string("unknown failure");
   }
   return nullptr;
@@ -44,8 +42,8 @@ ConfigOutcome buildConfigOnThread(const std::function<HostConfig()>& builder, st
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return ThreadStartFailure{};
   pthread_t thread;
-  const bool started = pthread_attr_setstacksize(&attr, stackSize) == 0 &&
-                       pthread_create(&thread, &attr, runJob, &job) == 0;
+  const bool started =
+      pthread_attr_setstacksize(&attr, stackSize) == 0 && pthread_create(&thread, &attr, runJob, &job) == 0;
   pthread_attr_destroy(&attr);
   if (!started) return ThreadStartFailure{};
 #if defined(__linux__)

@@ -27,7 +27,7 @@ struct HostConfig {
   std::string productName{kProductName};
   std::string version{kProductVersion};
   std::string identifier{kAppIdentifier};
-  std::string appOrigin;       // "zelvo-app://localhost" (Linux) or "http://zelvo.localhost" (Windows)
+  std::string appOrigin;  // "zelvo-app://localhost" (Linux) or "http://zelvo.localhost" (Windows)
   std::string startPage = "index.html";
   // Development builds only: pages come from this server (the Vite dev server) instead of the asset
   // store, and its origin takes the app origin's place for the command grants.

@@ -101,7 +101,8 @@ ResolveResult resolveAsset(const AssetStore& store, std::string_view requestPath
     if (i + 1 < candidates.size() && log)
       log(LogLevel::debug, "asset " + candidates[i] + " not found, trying " + candidates[i + 1]);
   }
-  if (log) log(LogLevel::error, "asset not found: " + std::string(requestPath) + " (and no /index.html to fall back to)");
+  if (log)
+    log(LogLevel::error, "asset not found: " + std::string(requestPath) + " (and no /index.html to fall back to)");
   return ResolveResult{};
 }
 

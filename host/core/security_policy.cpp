@@ -29,7 +29,8 @@ std::vector<std::string> splitWords(std::string_view s) {
 }
 
 // Replaces each occurrence of the placeholder with its own nonce and returns the nonces used.
-std::vector<std::string> replacePlaceholders(std::string& page, std::string_view placeholder, const NonceSource& nonce) {
+std::vector<std::string> replacePlaceholders(std::string& page, std::string_view placeholder,
+                                             const NonceSource& nonce) {
   std::vector<std::string> used;
   std::string out;
   std::size_t from = 0;

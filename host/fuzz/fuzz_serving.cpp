@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Resolution: always lands on a stored key (the fixture has a start page), decoded text is UTF-8.
   const std::string normalised = normalizeRequestPath(path);
   require(isUtf8(normalised));
-  const AssetResponse r = serveAsset(fixtureAssetStore(), path, ServeOptions{"script-src 'self'", "zelvo-app://localhost"}, {});
+  const AssetResponse r =
+      serveAsset(fixtureAssetStore(), path, ServeOptions{"script-src 'self'", "zelvo-app://localhost"}, {});
   require(r.status == 200);
   require(fixtureAssetStore().find(r.servedKey) != nullptr);
   require(r.securityPolicy.has_value() == r.servedKey.ends_with(".html"));
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Bridge messages: parsing never throws, grants never allow an out-of-scope opener URL.
   auto request = parseBridgeRequest(text);
   if (auto* req = std::get_if<BridgeRequest>(&request)) {
-    const GrantDecision d = checkGrant({"main", "zelvo-app://localhost/index.html", req->command, &req->args},
-                                       "zelvo-app://localhost");
+    const GrantDecision d =
+        checkGrant({"main", "zelvo-app://localhost/index.html", req->command, &req->args}, "zelvo-app://localhost");
     if (d.allowed && req->command == "plugin:opener|open_url")
       require(openerUrlInScope(req->args.at("url").get<std::string>()));
     for (const auto& [key, value] : req->args.items()) (void)parseChannelId(value);

@@ -18,7 +18,8 @@ std::optional<std::string> GtkShell::openExternal(const std::string& url) {
   // Desktops without GIO handlers for the scheme still have xdg-open; the URL is one argv element,
   // never part of a shell command line.
   const gchar* argv[] = {"xdg-open", url.c_str(), nullptr};
-  if (g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, &error))
+  if (g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
+                    &error))
     return std::nullopt;
   reason += std::string("; xdg-open: ") + (error ? error->message : "failed");
   g_clear_error(&error);

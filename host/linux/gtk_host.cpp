@@ -37,8 +37,8 @@ WebKitWebsiteDataManager* makeDataManager(const std::string& identifier) {
   gchar* cache = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), "webview", nullptr);
   g_mkdir_with_parents(data, 0700);
   g_mkdir_with_parents(cache, 0700);
-  auto* manager = WEBKIT_WEBSITE_DATA_MANAGER(
-      g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data, "base-cache-directory", cache, nullptr));
+  auto* manager = WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory",
+                                                           data, "base-cache-directory", cache, nullptr));
   g_free(data);
   g_free(cache);
   return manager;
@@ -90,7 +90,8 @@ void GtkShell::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
   // The stream reads the decoded body in place; no second copy of a large script.
   const gsize size = r.body.size();
   auto* body = new std::string(std::move(r.body));
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, body);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
@@ -119,8 +120,7 @@ gboolean GtkShell::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision
   const std::string url = uri ? uri : "";
   const bool linkFollowed = webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
   switch (decideNavigation({url, linkFollowed}, self->router_->appOrigin())) {
-    case NavigationVerdict::allow:
-      return FALSE;
+    case NavigationVerdict::allow: return FALSE;
     case NavigationVerdict::openExternally:
       webkit_policy_decision_ignore(decision);
       if (auto error = self->openExternal(url)) self->log_(LogLevel::error, *error);
@@ -160,7 +160,8 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
     webkit_user_script_unref(script);
   }
 
-  w.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content, nullptr));
+  w.view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content, nullptr));
   g_object_unref(content);
   WebKitSettings* ws = webkit_web_view_get_settings(w.view);
   // Calls, recordings and the radio need media capture, WebRTC and sound without a prior gesture.
@@ -171,21 +172,23 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
   if (const char* level = g_getenv("ZELVO_LOG"); level && std::string_view(level) == "debug")
     g_object_set(ws, "enable-write-console-messages-to-stdout", TRUE, nullptr);
   // The application has one window: requests for new ones (window.open, unintercepted target links) are dropped.
-  g_signal_connect(w.view, "create", G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* {
-                     return nullptr;
-                   }), nullptr);
+  g_signal_connect(w.view, "create",
+                   G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction*, gpointer) -> GtkWidget* { return nullptr; }),
+                   nullptr);
   g_signal_connect(w.view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
   g_signal_connect(w.view, "web-process-terminated",
                    G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer raw) {
                      auto* win = static_cast<Window*>(raw);
-                     win->shell->log()(LogLevel::error, "the web process of window \"" + win->label + "\" ended (reason " +
+                     win->shell->log()(LogLevel::error, "the web process of window \"" + win->label +
+                                                            "\" ended (reason " +
                                                             std::to_string(static_cast<int>(reason)) + ")");
                    }),
                    &w);
 
   w.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(w.window), settings.title.c_str());
-  gtk_window_set_default_size(GTK_WINDOW(w.window), static_cast<gint>(settings.width), static_cast<gint>(settings.height));
+  gtk_window_set_default_size(GTK_WINDOW(w.window), static_cast<gint>(settings.width),
+                              static_cast<gint>(settings.height));
   GdkGeometry geometry{};
   geometry.min_width = static_cast<gint>(settings.minWidth);
   geometry.min_height = static_cast<gint>(settings.minHeight);

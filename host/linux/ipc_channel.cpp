@@ -35,7 +35,8 @@ std::optional<std::string> readRequestBody(WebKitURISchemeRequest* request) {
 void finishIpc(WebKitURISchemeRequest* request, guint status, const std::string& body, const char* contentType,
                const std::string& allowOrigin) {
   auto* copy = new std::string(body);
-  GBytes* bytes = g_bytes_new_with_free_func(copy->data(), copy->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      copy->data(), copy->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
@@ -72,17 +73,18 @@ void GtkShell::onIpcRequest(WebKitURISchemeRequest* request, gpointer raw) {
     return finishIpc(request, 405, "bridge commands are POST requests", "text/plain; charset=utf-8", allowOrigin);
   }
   auto body = readRequestBody(request);
-  if (!body) return finishIpc(request, 413, "the bridge message is too large", "text/plain; charset=utf-8", allowOrigin);
+  if (!body)
+    return finishIpc(request, 413, "the bridge message is too large", "text/plain; charset=utf-8", allowOrigin);
 
   g_object_ref(request);
-  self->router_->dispatch(*body, CommandContext{window->label, sender, *self}, [request, allowOrigin](CommandOutcome outcome) {
-    if (auto* result = std::get_if<nlohmann::json>(&outcome))
-      finishIpc(request, 200, result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                "application/json", allowOrigin);
-    else
-      finishIpc(request, 400, std::get<std::string>(outcome), "text/plain; charset=utf-8", allowOrigin);
-    g_object_unref(request);
-  });
+  self->router_->dispatch(
+      *body, CommandContext{window->label, sender, *self}, [request, allowOrigin](CommandOutcome outcome) {
+        if (auto* result = std::get_if<nlohmann::json>(&outcome))
+          finishIpc(request, 200, result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                    "application/json", allowOrigin);
+        else finishIpc(request, 400, std::get<std::string>(outcome), "text/plain; charset=utf-8", allowOrigin);
+        g_object_unref(request);
+      });
 }
 
 }  // namespace zelvo::host

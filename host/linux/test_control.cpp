@@ -23,7 +23,8 @@ void TestControl::emit(const nlohmann::json& line) {
 }
 
 void TestControl::watch(GtkShell::Window& window) {
-  g_signal_connect(window.view, "load-changed", G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer raw) {
+  g_signal_connect(window.view, "load-changed",
+                   G_CALLBACK(+[](WebKitWebView* view, WebKitLoadEvent event, gpointer raw) {
                      if (event != WEBKIT_LOAD_FINISHED) return;
                      auto* w = static_cast<GtkShell::Window*>(raw);
                      const char* uri = webkit_web_view_get_uri(view);

@@ -45,7 +45,9 @@ struct Fixture {
   }
 };
 
-std::string errorOf(const CommandOutcome& o) { return std::holds_alternative<std::string>(o) ? std::get<std::string>(o) : ""; }
+std::string errorOf(const CommandOutcome& o) {
+  return std::holds_alternative<std::string>(o) ? std::get<std::string>(o) : "";
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ TEST(BridgeRouter, GrantedCommandsReachTheirExtension) {
   Fixture f;
   EXPECT_EQ(std::get<json>(f.call(R"({"cmd":"plugin:app|version"})")), "1.3.0");
   EXPECT_EQ(std::get<json>(f.call(R"({"cmd":"plugin:app|name","args":null})")), "Zelvo");
-  EXPECT_TRUE(std::holds_alternative<json>(f.call(R"({"cmd":"plugin:opener|open_url","args":{"url":"https://zelvo.jp"}})")));
+  EXPECT_TRUE(
+      std::holds_alternative<json>(f.call(R"({"cmd":"plugin:opener|open_url","args":{"url":"https://zelvo.jp"}})")));
   EXPECT_EQ(f.platform.opened, std::vector<std::string>{"https://zelvo.jp"});
   EXPECT_NE(errorOf(f.call(R"({"cmd":"plugin:process|restart"})")).find("restart failed"), std::string::npos);
   EXPECT_EQ(f.platform.restarts, 1);
@@ -71,7 +74,8 @@ TEST(BridgeRouter, RefusalsRejectAndNeverReachThePlatform) {
 
 TEST(BridgeRouter, MalformedMessagesAreRejectedWithAReason) {
   Fixture f;
-  for (const char* m : {"", "not json", "[1]", R"({"args":{}})", R"({"cmd":1})", R"({"cmd":"plugin:app|name","args":[1]})"})
+  for (const char* m :
+       {"", "not json", "[1]", R"({"args":{}})", R"({"cmd":1})", R"({"cmd":"plugin:app|name","args":[1]})"})
     EXPECT_NE(errorOf(f.call(m)), "") << m;
 }
 

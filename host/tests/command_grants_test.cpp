@@ -47,9 +47,7 @@ TEST(CommandGrants, WindowOriginCommandAndUrlScope) {
   for (const auto& c : cases) {
     const auto d = checkGrant({c.label, c.page, c.command, &c.args}, kApp);
     EXPECT_EQ(d.allowed, c.allowed) << c.label << " " << c.page << " " << c.command << " " << c.args.dump();
-    if (!d.allowed) {
-      EXPECT_FALSE(d.reason.empty());
-    }
+    if (!d.allowed) { EXPECT_FALSE(d.reason.empty()); }
   }
 }
 

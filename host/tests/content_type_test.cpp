@@ -9,12 +9,16 @@ using namespace zelvo::host;
 TEST(ContentType, SniffingThenExtensionOfTheRequestedPath) {
   const std::string png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
   const std::string mp3 = "ID3\x03\x00rest";
-  const std::string m4a("\0\0\0\x20" "ftypM4A \0\0\0\0", 16);
+  const std::string m4a("\0\0\0\x20"
+                        "ftypM4A \0\0\0\0",
+                        16);
   const std::string ttf("\0\x01\0\0\0\x0A", 6);
   const std::string wasm("\0asm\x01\0\0\0", 8);
-  struct Case { std::string path, body, type; };
+  struct Case {
+    std::string path, body, type;
+  };
   const std::vector<Case> cases{
-      {"/logo.svg", "<?xml version=\"1.0\"?><svg/>", "image/svg+xml"},   // extension wins for svg
+      {"/logo.svg", "<?xml version=\"1.0\"?><svg/>", "image/svg+xml"},  // extension wins for svg
       {"/LOGO.SVG", "<svg/>", "image/svg+xml"},
       {"/data/lines.json", "{\"a\":1}", "application/json"},
       {"/a.css", "body{}", "text/css"},
@@ -29,10 +33,10 @@ TEST(ContentType, SniffingThenExtensionOfTheRequestedPath) {
       {"/x.rtf", "text", "application/rtf"},
       {"/_redirects", "/* /index.html 200", "application/octet-stream"},
       {"/data.bin", "abc", "application/octet-stream"},
-      {"/notes.weird", "just words", "text/html"},   // unknown extension, no magic number
+      {"/notes.weird", "just words", "text/html"},  // unknown extension, no magic number
       {"/privacy", "<!doctype html><html></html>", "text/html"},
       {"/assets/missing.js", "\n  <!DOCTYPE html>\n<html>", "text/html"},  // fallback to the start page
-      {"/images/a.jpg", png, "image/png"},           // magic number beats the extension
+      {"/images/a.jpg", png, "image/png"},                                 // magic number beats the extension
       {"/icons/a.png", png, "image/png"},
       {"/audio/a.mp3", mp3, "audio/mpeg"},
       {"/audio/a.m4a", m4a, "audio/m4a"},
@@ -40,7 +44,7 @@ TEST(ContentType, SniffingThenExtensionOfTheRequestedPath) {
       {"/wasm/zelvo-core.wasm", wasm, "application/wasm"},
       {"/sitemap.xml", "<?xml version=\"1.0\"?><urlset/>", "text/xml"},
       {"/run", "#!/bin/sh\necho", "text/x-shellscript"},
-      {"/brand.txt", "BMW trucks for hire in Osaka", "text/plain"},    // a "BM" start alone is not a bitmap
+      {"/brand.txt", "BMW trucks for hire in Osaka", "text/plain"},  // a "BM" start alone is not a bitmap
       {"/empty.json", "", "application/json"},
   };
   for (const auto& c : cases) EXPECT_EQ(contentTypeFor(c.path, c.body), c.type) << c.path;

@@ -18,12 +18,11 @@ TEST(SecurityPolicy, EveryPlaceholderGetsItsOwnNonceAndHashesFollowTheNonces) {
       "<script nonce=\"__ZELVO_SCRIPT_NONCE__\"></script><script nonce=\"__ZELVO_SCRIPT_NONCE__\"></script>"
       "<style nonce=\"__ZELVO_STYLE_NONCE__\"></style>";
   PolicyHashes hashes{{"'sha256-g1'", "'sha256-p1'"}, {}};
-  const auto r = applySecurityPolicy("default-src 'self'; script-src 'self' blob:; style-src 'unsafe-inline'", page, hashes,
-                                     counter());
+  const auto r = applySecurityPolicy("default-src 'self'; script-src 'self' blob:; style-src 'unsafe-inline'", page,
+                                     hashes, counter());
   EXPECT_EQ(r.page, "<script nonce=\"n1\"></script><script nonce=\"n2\"></script><style nonce=\"n3\"></style>");
-  EXPECT_EQ(r.header,
-            "default-src 'self'; script-src 'self' blob: 'nonce-n1' 'nonce-n2' 'sha256-g1' 'sha256-p1'; "
-            "style-src 'unsafe-inline' 'self' 'nonce-n3'");
+  EXPECT_EQ(r.header, "default-src 'self'; script-src 'self' blob: 'nonce-n1' 'nonce-n2' 'sha256-g1' 'sha256-p1'; "
+                      "style-src 'unsafe-inline' 'self' 'nonce-n3'");
 }
 
 TEST(SecurityPolicy, PolicyIsUnchangedWithoutNoncesOrHashes) {
@@ -38,8 +37,12 @@ TEST(SecurityPolicy, MissingDirectiveIsAddedWithSelf) {
 }
 
 TEST(SecurityPolicy, InvalidUtf8InThePageIsReplaced) {
-  const auto r = applySecurityPolicy("", std::string("a\xFF" "b"), {}, counter());
-  EXPECT_EQ(r.page, "a\xEF\xBF\xBD" "b");
+  const auto r = applySecurityPolicy("",
+                                     std::string("a\xFF"
+                                                 "b"),
+                                     {}, counter());
+  EXPECT_EQ(r.page, "a\xEF\xBF\xBD"
+                    "b");
 }
 
 TEST(SecurityPolicy, RandomNoncesAreLongAndDistinct) {
@@ -53,8 +56,9 @@ TEST(SecurityPolicy, ConfiguredPolicyKeepsTheDirectiveOrder) {
   const PolicyMap p = parsePolicy(defaultSecurityPolicy("https://api.zelvo.jp"));
   std::vector<std::string> names;
   for (const auto& [name, _] : p) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"default-src", "script-src", "style-src", "font-src", "img-src", "media-src",
-                                             "connect-src", "worker-src", "child-src", "frame-src", "object-src"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"default-src", "script-src", "style-src", "font-src", "img-src", "media-src",
+                                      "connect-src", "worker-src", "child-src", "frame-src", "object-src"}));
   EXPECT_EQ(p[1].second, (std::vector<std::string>{"'self'", "blob:", "'unsafe-inline'", "'wasm-unsafe-eval'"}));
   const auto& connect = p[6].second;
   EXPECT_EQ(connect[0], "'self'");

@@ -18,8 +18,8 @@ struct Logged {
 };
 
 AssetResponse serve(std::string_view path, DiagnosticSink log = {}) {
-  return serveAsset(fixtureAssetStore(), path, ServeOptions{"script-src 'self'; style-src 'self'", "zelvo-app://localhost"},
-                    log);
+  return serveAsset(fixtureAssetStore(), path,
+                    ServeOptions{"script-src 'self'; style-src 'self'", "zelvo-app://localhost"}, log);
 }
 
 }  // namespace
@@ -86,10 +86,10 @@ TEST(Resolution, PathNormalisation) {
       {"/", "index.html"},
       {"//", ""},
       {"/a%20b", "a b"},
-      {"/%E3%81%82", "\xE3\x81\x82"},   // あ
-      {"/%FF", "\xEF\xBF\xBD"},          // not UTF-8 → U+FFFD
+      {"/%E3%81%82", "\xE3\x81\x82"},  // あ
+      {"/%FF", "\xEF\xBF\xBD"},        // not UTF-8 → U+FFFD
       {"/%e3%81", "\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"/%zz", "%zz"},                   // malformed escapes stay as they are
+      {"/%zz", "%zz"},  // malformed escapes stay as they are
       {"/100%", "100%"},
       {"/a%2Fb", "a/b"},
       {"/x/?q=1", "x"},

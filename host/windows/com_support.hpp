@@ -79,7 +79,9 @@ class Handler final : public Interface {
     if (left == 0) delete this;
     return left;
   }
-  HRESULT STDMETHODCALLTYPE Invoke(typename Signature::First a, typename Signature::Second b) override { return fn_(a, b); }
+  HRESULT STDMETHODCALLTYPE Invoke(typename Signature::First a, typename Signature::Second b) override {
+    return fn_(a, b);
+  }
 
  private:
   Fn fn_;

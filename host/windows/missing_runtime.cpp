@@ -18,7 +18,8 @@ namespace {
 
 constexpr wchar_t kDownloadPage[] = L"https://developer.microsoft.com/en-us/microsoft-edge/webview2/";
 constexpr char kTitle[] = "Could not find the WebView2 Runtime.";
-constexpr char kOtherAccount[] = "You may have it installed on another user account, but it is not available for this one.";
+constexpr char kOtherAccount[] =
+    "You may have it installed on another user account, but it is not available for this one.";
 
 bool dialogsOff() {
   const char* value = std::getenv("ZELVO_TEST_NO_DIALOGS");
@@ -29,12 +30,14 @@ bool dialogsOff() {
 
 void reportMissingRuntime() {
   if (dialogsOff()) {
-    std::fprintf(stderr, "%s\nMake sure it is installed or download it from %ls\n%s\n", kTitle, kDownloadPage, kOtherAccount);
+    std::fprintf(stderr, "%s\nMake sure it is installed or download it from %ls\n%s\n", kTitle, kDownloadPage,
+                 kOtherAccount);
     std::fflush(stderr);
     return;
   }
-  const std::wstring content = std::wstring(L"Make sure it is installed or download it from <A HREF=\"") + kDownloadPage + L"\">" +
-                               kDownloadPage + L"</A>\n\nYou may have it installed on another user account, but it is "
+  const std::wstring content = std::wstring(L"Make sure it is installed or download it from <A HREF=\"") +
+                               kDownloadPage + L"\">" + kDownloadPage +
+                               L"</A>\n\nYou may have it installed on another user account, but it is "
                                L"not available for this one.";
   TASKDIALOGCONFIG config{};
   config.cbSize = sizeof config;

@@ -87,7 +87,8 @@ int crypto_sign_verify_detached(const unsigned char* sig, const unsigned char* m
   int rc = -1;
   if (gcry_sexp_build(&key, nullptr, "(public-key (ecc (curve Ed25519) (flags eddsa) (q %b)))", 32, pk) == 0 &&
       gcry_sexp_build(&signature, nullptr, "(sig-val (eddsa (r %b) (s %b)))", 32, sig, 32, sig + 32) == 0 &&
-      gcry_sexp_build(&data, nullptr, "(data (flags eddsa) (hash-algo sha512) (value %b))", static_cast<int>(mlen), m) == 0)
+      gcry_sexp_build(&data, nullptr, "(data (flags eddsa) (hash-algo sha512) (value %b))", static_cast<int>(mlen),
+                      m) == 0)
     rc = gcry_pk_verify(signature, data, key) == 0 ? 0 : -1;
   gcry_sexp_release(key);
   gcry_sexp_release(signature);

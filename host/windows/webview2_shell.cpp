@@ -133,7 +133,9 @@ class EnvironmentOptions final : public ICoreWebView2EnvironmentOptions {
   HRESULT STDMETHODCALLTYPE get_Language(LPWSTR* value) override { return copy(language_, value); }
   HRESULT STDMETHODCALLTYPE put_Language(LPCWSTR value) override { return store(language_, value); }
   HRESULT STDMETHODCALLTYPE get_TargetCompatibleBrowserVersion(LPWSTR* value) override { return copy(version_, value); }
-  HRESULT STDMETHODCALLTYPE put_TargetCompatibleBrowserVersion(LPCWSTR value) override { return store(version_, value); }
+  HRESULT STDMETHODCALLTYPE put_TargetCompatibleBrowserVersion(LPCWSTR value) override {
+    return store(version_, value);
+  }
   HRESULT STDMETHODCALLTYPE get_AllowSingleSignOnUsingOSPrimaryAccount(BOOL* allow) override {
     if (!allow) return E_POINTER;
     *allow = sso_;
@@ -174,7 +176,8 @@ class WebView2Shell final : public PlatformShell {
   void addSetupStep(std::function<void()> step) override { setupSteps_.push_back(std::move(step)); }
 
   std::optional<std::string> openExternal(const std::string& url) override {
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", widen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     if (result > 32) return std::nullopt;
     return "could not open " + url + " (error " + std::to_string(result) + ")";
   }
@@ -218,7 +221,8 @@ class WebView2Shell final : public PlatformShell {
       for (auto& step : setupSteps_) step();
     } catch (const std::exception& e) {
       log_(LogLevel::error, std::string("error while running the Zelvo application: ") + e.what());
-      if (!envIs("ZELVO_TEST_NO_DIALOGS", "1")) MessageBoxA(nullptr, e.what(), "error while running the Zelvo application", MB_ICONERROR);
+      if (!envIs("ZELVO_TEST_NO_DIALOGS", "1"))
+        MessageBoxA(nullptr, e.what(), "error while running the Zelvo application", MB_ICONERROR);
       return 1;
     }
     if (!windows::findRuntimeDll()) {
@@ -244,8 +248,8 @@ class WebView2Shell final : public PlatformShell {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int x = work.left + ((work.right - work.left) - width) / 2;
     const int y = work.top + ((work.bottom - work.top) - height) / 2;
-    hwnd_ = CreateWindowExW(0, kWindowClass, widen(config.window.title).c_str(), WS_OVERLAPPEDWINDOW, x, y, width, height,
-                            nullptr, nullptr, wc.hInstance, this);
+    hwnd_ = CreateWindowExW(0, kWindowClass, widen(config.window.title).c_str(), WS_OVERLAPPEDWINDOW, x, y, width,
+                            height, nullptr, nullptr, wc.hInstance, this);
     if (!hwnd_) return 1;
 
     // Per-user, per-application storage that survives restarts and updates.
@@ -317,9 +321,11 @@ class WebView2Shell final : public PlatformShell {
             .get(),
         &token);
     webview_->add_WebMessageReceived(
-        makeHandler<ICoreWebView2WebMessageReceivedEventHandler>(
-            [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) { return onMessage(args); })
-            .get(),
+        makeHandler<ICoreWebView2WebMessageReceivedEventHandler>([this](
+                                                                     ICoreWebView2*,
+                                                                     ICoreWebView2WebMessageReceivedEventArgs* args) {
+          return onMessage(args);
+        }).get(),
         &token);
     // Top pages and frames alike stay on the app origin; a link the user followed elsewhere opens outside.
     auto navigation = makeHandler<ICoreWebView2NavigationStartingEventHandler>(
@@ -327,17 +333,21 @@ class WebView2Shell final : public PlatformShell {
     webview_->add_NavigationStarting(navigation.get(), &token);
     webview_->add_FrameNavigationStarting(navigation.get(), &token);
     webview_->add_NewWindowRequested(
-        makeHandler<ICoreWebView2NewWindowRequestedEventHandler>(
-            [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) { return onNewWindow(args); })
-            .get(),
+        makeHandler<ICoreWebView2NewWindowRequestedEventHandler>([this](
+                                                                     ICoreWebView2*,
+                                                                     ICoreWebView2NewWindowRequestedEventArgs* args) {
+          return onNewWindow(args);
+        }).get(),
         &token);
     webview_->add_PermissionRequested(
-        makeHandler<ICoreWebView2PermissionRequestedEventHandler>(
-            [this](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* args) { return onPermission(args); })
-            .get(),
+        makeHandler<ICoreWebView2PermissionRequestedEventHandler>([this](
+                                                                      ICoreWebView2*,
+                                                                      ICoreWebView2PermissionRequestedEventArgs* args) {
+          return onPermission(args);
+        }).get(),
         &token);
-    const std::string start = config_->devServerUrl.empty() ? std::string(kOrigin) + "/" + config_->startPage
-                                                            : config_->devServerUrl;
+    const std::string start =
+        config_->devServerUrl.empty() ? std::string(kOrigin) + "/" + config_->startPage : config_->devServerUrl;
     webview_->Navigate(widen(start).c_str());
     return S_OK;
   }
@@ -351,8 +361,7 @@ class WebView2Shell final : public PlatformShell {
     BOOL userInitiated = FALSE;
     args->get_IsUserInitiated(&userInitiated);
     switch (decideNavigation({url, userInitiated == TRUE}, trustedOrigin())) {
-      case NavigationVerdict::allow:
-        return S_OK;
+      case NavigationVerdict::allow: return S_OK;
       case NavigationVerdict::openExternally:
         args->put_Cancel(TRUE);
         if (auto error = openExternal(url)) log_(LogLevel::warn, *error);
@@ -402,13 +411,16 @@ class WebView2Shell final : public PlatformShell {
     const std::size_t originLength = sizeof kOrigin - 1;
     if (url.compare(0, originLength, kOrigin) != 0) return S_OK;
     const std::string path = url.size() > originLength ? url.substr(originLength) : "/";
-    const AssetResponse r = serveAsset(*config_->assets, path, ServeOptions{config_->securityPolicy, kOrigin, randomNonce}, log_);
+    const AssetResponse r =
+        serveAsset(*config_->assets, path, ServeOptions{config_->securityPolicy, kOrigin, randomNonce}, log_);
     std::string headers = "Content-Type: " + r.contentType + "\r\nAccess-Control-Allow-Origin: " + r.allowOrigin;
     if (r.securityPolicy) headers += "\r\nContent-Security-Policy: " + *r.securityPolicy;
-    auto body = ComPtr<IStream>::adopt(SHCreateMemStream(reinterpret_cast<const BYTE*>(r.body.data()), static_cast<UINT>(r.body.size())));
+    auto body = ComPtr<IStream>::adopt(
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(r.body.data()), static_cast<UINT>(r.body.size())));
     ComPtr<ICoreWebView2WebResourceResponse> response;
     const wchar_t* reason = r.status == 200 ? L"OK" : r.status == 404 ? L"Not Found" : L"Internal Server Error";
-    if (FAILED(environment_->CreateWebResourceResponse(body.get(), r.status, reason, widen(headers).c_str(), response.put())))
+    if (FAILED(environment_->CreateWebResourceResponse(body.get(), r.status, reason, widen(headers).c_str(),
+                                                       response.put())))
       return S_OK;
     return args->put_Response(response.get());
   }
@@ -464,11 +476,8 @@ class WebView2Shell final : public PlatformShell {
           info->ptMinTrackSize.y = MulDiv(static_cast<int>(self->config_->window.minHeight), static_cast<int>(dpi), 96);
         }
         return 0;
-      case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-      default:
-        return DefWindowProcW(hwnd, msg, wParam, lParam);
+      case WM_DESTROY: PostQuitMessage(0); return 0;
+      default: return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
   }
 

@@ -35,9 +35,7 @@ std::string narrow(const std::wstring& s) {
   return out;
 }
 
-std::string systemError(DWORD code) {
-  return "WinHTTP error " + std::to_string(code);
-}
+std::string systemError(DWORD code) { return "WinHTTP error " + std::to_string(code); }
 
 struct Handle {
   HINTERNET h = nullptr;
@@ -77,10 +75,13 @@ class WinHttpClient final : public HttpClient {
     if (ex.contentLength && *ex.contentLength > limits_.maxManifestBytes) throw TransportError(tooLargeManifest(url));
     HttpResponse response;
     response.status = static_cast<long>(ex.status);
-    readBody(ex, [&](const char* data, size_t n) {
-      if (response.body.size() + n > limits_.maxManifestBytes) throw TransportError(tooLargeManifest(url));
-      response.body.append(data, n);
-    }, [](const std::string& why) { throw TransportError(why); });
+    readBody(
+        ex,
+        [&](const char* data, size_t n) {
+          if (response.body.size() + n > limits_.maxManifestBytes) throw TransportError(tooLargeManifest(url));
+          response.body.append(data, n);
+        },
+        [](const std::string& why) { throw TransportError(why); });
     return response;
   }
 
@@ -88,19 +89,20 @@ class WinHttpClient final : public HttpClient {
     Exchange ex;
     try {
       open(url, nullptr, ex);
-    } catch (const TransportError& e) {
-      throw UpdaterError(std::string("Network error: ") + e.what());
-    }
+    } catch (const TransportError& e) { throw UpdaterError(std::string("Network error: ") + e.what()); }
     if (ex.status < 200 || ex.status > 299)
       throw UpdaterError("Download request failed with status: " + std::to_string(ex.status));
     if (ex.contentLength && *ex.contentLength > limits_.maxPackageBytes) throw UpdaterError(tooLargePackage());
     if (listener.started) listener.started(ex.contentLength);
     std::vector<uint8_t> body;
-    readBody(ex, [&](const char* data, size_t n) {
-      if (body.size() + n > limits_.maxPackageBytes) throw UpdaterError(tooLargePackage());
-      body.insert(body.end(), data, data + n);
-      if (listener.progress) listener.progress(n);
-    }, [](const std::string& why) { throw UpdaterError("Network error: " + why); });
+    readBody(
+        ex,
+        [&](const char* data, size_t n) {
+          if (body.size() + n > limits_.maxPackageBytes) throw UpdaterError(tooLargePackage());
+          body.insert(body.end(), data, data + n);
+          if (listener.progress) listener.progress(n);
+        },
+        [](const std::string& why) { throw UpdaterError("Network error: " + why); });
     if (listener.finished) listener.finished();
     return body;
   }
@@ -120,7 +122,8 @@ class WinHttpClient final : public HttpClient {
   void open(std::string url, const wchar_t* header, Exchange& ex) {
     if (!session_.h) throw TransportError("could not start an HTTP session (" + systemError(GetLastError()) + ")");
     for (int hop = 0;; ++hop) {
-      if (auto refused = checkUrl(url, hop == 0 ? policy_ : UrlPolicy{}); !refused.empty()) throw TransportError(refused);
+      if (auto refused = checkUrl(url, hop == 0 ? policy_ : UrlPolicy{}); !refused.empty())
+        throw TransportError(refused);
       std::wstring wide = widen(url);
       URL_COMPONENTS parts{};
       parts.dwStructSize = sizeof parts;
@@ -138,13 +141,13 @@ class WinHttpClient final : public HttpClient {
       if (!ex.request.h) throw TransportError(url + ": " + systemError(GetLastError()));
       DWORD noRedirects = WINHTTP_DISABLE_REDIRECTS;
       WinHttpSetOption(ex.request.h, WINHTTP_OPTION_DISABLE_FEATURE, &noRedirects, sizeof noRedirects);
-      if (!WinHttpSendRequest(ex.request.h, header ? header : WINHTTP_NO_ADDITIONAL_HEADERS, header ? static_cast<DWORD>(-1L) : 0,
-                              WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+      if (!WinHttpSendRequest(ex.request.h, header ? header : WINHTTP_NO_ADDITIONAL_HEADERS,
+                              header ? static_cast<DWORD>(-1L) : 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
           !WinHttpReceiveResponse(ex.request.h, nullptr))
         throw TransportError(url + ": " + systemError(GetLastError()));
       DWORD size = sizeof ex.status;
-      WinHttpQueryHeaders(ex.request.h, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX,
-                          &ex.status, &size, WINHTTP_NO_HEADER_INDEX);
+      WinHttpQueryHeaders(ex.request.h, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                          WINHTTP_HEADER_NAME_BY_INDEX, &ex.status, &size, WINHTTP_NO_HEADER_INDEX);
       if (ex.status >= 300 && ex.status < 400 && ex.status != 304) {
         if (hop >= kMaxRedirects) throw TransportError("too many redirects from " + url);
         wchar_t location[2048];
@@ -157,8 +160,8 @@ class WinHttpClient final : public HttpClient {
       }
       wchar_t lengthText[32];
       DWORD lengthSize = sizeof lengthText;
-      if (WinHttpQueryHeaders(ex.request.h, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, lengthText, &lengthSize,
-                              WINHTTP_NO_HEADER_INDEX))
+      if (WinHttpQueryHeaders(ex.request.h, WINHTTP_QUERY_CONTENT_LENGTH, WINHTTP_HEADER_NAME_BY_INDEX, lengthText,
+                              &lengthSize, WINHTTP_NO_HEADER_INDEX))
         ex.contentLength = std::wcstoull(lengthText, nullptr, 10);
       return;
     }

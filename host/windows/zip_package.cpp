@@ -24,7 +24,8 @@ void need(std::span<const uint8_t> b, size_t at, size_t length) {
   if (at > b.size() || length > b.size() - at) corrupt("it is truncated");
 }
 
-std::vector<uint8_t> inflateEntry(std::span<const uint8_t> data, uint32_t method, uint32_t size, const std::string& name) {
+std::vector<uint8_t> inflateEntry(std::span<const uint8_t> data, uint32_t method, uint32_t size,
+                                  const std::string& name) {
   if (size > TransferLimits{}.maxPackageBytes) corrupt(name + " is larger than the most this program installs");
   if (method == 0) {
     if (data.size() != size) corrupt(name + " has the wrong size");
@@ -81,7 +82,8 @@ ExtractedFile extractFromZip(std::span<const uint8_t> b, const std::function<boo
     const size_t dataAt = local + 30 + le16(b, local + 26) + le16(b, local + 28);
     need(b, dataAt, packed);
     ExtractedFile file{name, inflateEntry(b.subspan(dataAt, packed), method, size, name)};
-    if (crc32(0L, file.bytes.data(), static_cast<uInt>(file.bytes.size())) != crc) corrupt(name + " fails its checksum");
+    if (crc32(0L, file.bytes.data(), static_cast<uInt>(file.bytes.size())) != crc)
+      corrupt(name + " fails its checksum");
     return file;
   }
   throw UpdaterError("binary for the current target not found in the archive");

@@ -58,7 +58,9 @@ accounts::User makeUser(Context& ctx, const std::string& role, const std::string
 
 std::string signIn(Context& ctx, const accounts::User& u) {
   nlohmann::json tokens;
-  ctx.db->transaction([&](store::Connection& c) { tokens = accounts::createSession(ctx, c, u, {"fuzz", "linux", "1", "fuzz"}); });
+  ctx.db->transaction([&](store::Connection& c) {
+    tokens = accounts::createSession(ctx, c, u, {"fuzz", "linux", "1", "fuzz"});
+  });
   return tokens["accessToken"];
 }
 
@@ -111,14 +113,17 @@ World& world() {
       w->tokens[i] = signIn(*w->ctx, w->users[i]);
     }
     // A listing of the company's and an application to it, so the routes on one record reach their bodies.
-    const std::string job = R"({"title":"大型ドライバー","company":"さくら運輸","salary":"月給30万円","licenses":["lic_oogata"],)"
-                            R"("location":{"prefecture":"東京都","city":"江東区","lat":35.6459,"lng":139.8268}})";
+    const std::string job =
+        R"({"title":"大型ドライバー","company":"さくら運輸","salary":"月給30万円","licenses":["lic_oogata"],)"
+        R"("location":{"prefecture":"東京都","city":"江東区","lat":35.6459,"lng":139.8268}})";
     const auto jobId = idIn(send(*w, "POST", "/api/jobs", job, Caller::Company), "job");
-    const std::string school = R"({"name":"さくら自動車学校","price":"30万円","location":{"prefecture":"東京都","city":"江東区"}})";
+    const std::string school =
+        R"({"name":"さくら自動車学校","price":"30万円","location":{"prefecture":"東京都","city":"江東区"}})";
     const auto schoolId = idIn(send(*w, "POST", "/api/schools", school, Caller::Company), "school");
-    const auto applicationId = idIn(
-        send(*w, "POST", "/api/applications", R"({"type":"job","targetId":")" + jobId + R"(","applicantData":{}})", Caller::Driver),
-        "application");
+    const auto applicationId =
+        idIn(send(*w, "POST", "/api/applications", R"({"type":"job","targetId":")" + jobId + R"(","applicantData":{}})",
+                  Caller::Driver),
+             "application");
     const std::pair<const char*, std::string> routes[] = {
         {"POST", "/api/auth/login"},
         {"POST", "/api/auth/register"},

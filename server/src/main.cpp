@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     auto ctx = buildContext(parseServerConfig(args));
     Application app(*ctx);
     const int threads = ctx->config.threads > 0 ? ctx->config.threads
-                                                 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+                                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     http::HttpServer server(app, ctx->config, threads);
     server.listen();
     server.every(std::chrono::hours(1), [&] {

@@ -8,7 +8,9 @@ using namespace zelvo::server::http;
 TEST(Router, MatchesLiteralsAndCapturesAndTellsWrongMethodFromUnknownPath) {
   Router router;
   router.add("GET", "/api/auth/sessions", [](Request&) { return Response::json(200, {{"list", true}}); });
-  router.add("DELETE", "/api/auth/sessions/:id", [](Request& r) { return Response::json(200, {{"id", r.params["id"]}}); });
+  router.add("DELETE", "/api/auth/sessions/:id", [](Request& r) {
+    return Response::json(200, {{"id", r.params["id"]}});
+  });
   const RouteHandler* h = nullptr;
 
   Request del{.method = "DELETE", .path = "/api/auth/sessions/ses_1"};
@@ -28,14 +30,18 @@ TEST(Router, MatchesLiteralsAndCapturesAndTellsWrongMethodFromUnknownPath) {
 
 TEST(RawRequestParser, AnswersEachKindOfBrokenRequestWithItsStatus) {
   Response failure;
-  auto ok = parseRawRequest("POST /api/x%20y?q=1 HTTP/1.1\r\nHost: a\r\nX-Zelvo-Device-Id: d1\r\nContent-Length: 2\r\n\r\n{}", 100, failure);
+  auto ok = parseRawRequest(
+      "POST /api/x%20y?q=1 HTTP/1.1\r\nHost: a\r\nX-Zelvo-Device-Id: d1\r\nContent-Length: 2\r\n\r\n{}", 100, failure);
   ASSERT_TRUE(ok);
   EXPECT_EQ(ok->path, "/api/x y");
   EXPECT_EQ(ok->query, "q=1");
   EXPECT_EQ(ok->header("x-zelvo-device-id"), "d1");
   EXPECT_EQ(ok->body, "{}");
 
-  struct Case { std::string raw; int status; } cases[] = {
+  struct Case {
+    std::string raw;
+    int status;
+  } cases[] = {
       {"POST / HTTP/1.1\r\nContent-Length: 500\r\n\r\n", 413},
       {"GET / HTTP/1.1\r\nX: " + std::string(20000, 'a') + "\r\n\r\n", 431},
       {"NOT HTTP\r\n\r\n", 400},

@@ -24,12 +24,12 @@ TEST(JsonDepth, CountsOnlyTheBracketsOutsideStrings) {
       {R"({"a":[1,{"b":[]}]})", 3, false},
       {nested(64), 64, true},
       {nested(65), 64, false},
-      {R"({"a":"[[[[[[[[[["})", 1, true},             // brackets inside a string
-      {R"({"a":"\"[[[[[[[[["})", 1, true},            // an escaped quote does not end the string
-      {R"({"a":"\\"}[[[[)", 1, false},                 // an escaped backslash does
+      {R"({"a":"[[[[[[[[[["})", 1, true},   // brackets inside a string
+      {R"({"a":"\"[[[[[[[[["})", 1, true},  // an escaped quote does not end the string
+      {R"({"a":"\\"}[[[[)", 1, false},      // an escaped backslash does
       {R"(["a",{"b":"}}}}]]]"},[[]]])", 3, true},
-      {"]]]]]][[", 2, true},                           // stray closers never lower the count below zero
-      {std::string(300'000, '['), 64, false},          // no closers at all: refused early, not read to the end
+      {"]]]]]][[", 2, true},                   // stray closers never lower the count below zero
+      {std::string(300'000, '['), 64, false},  // no closers at all: refused early, not read to the end
   };
   for (const auto& c : cases) EXPECT_EQ(jsonDepthWithin(c.text, c.maxDepth), c.within) << c.text.substr(0, 40);
 }

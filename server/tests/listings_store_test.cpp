@@ -63,11 +63,15 @@ TEST_F(ListingStoreTest, PagesNewestFirstWithoutGapsOrRepeats) {
 }
 
 TEST_F(ListingStoreTest, SearchFiltersAgreeWithTheEngineRules) {
-  put(R"({"id":"tokyo-oogata","title":"大型ドライバー","prefecture":"東京都","city":"江東区","salary":"月給30万円","licenses":["lic_ogata"]})", 1);
-  put(R"({"id":"tokyo-other","title":"2t配送","prefecture":"東京都","city":"大田区","salary":"時給1,200円","licenses":["lic_futsu"]})", 2);
-  put(R"({"id":"osaka-oogata","title":"大型トラック","prefecture":"大阪府","salary":"日給12000円","licenses":["lic_oogata"]})", 3);
+  put(R"({"id":"tokyo-oogata","title":"大型ドライバー","prefecture":"東京都","city":"江東区","salary":"月給30万円","licenses":["lic_ogata"]})",
+      1);
+  put(R"({"id":"tokyo-other","title":"2t配送","prefecture":"東京都","city":"大田区","salary":"時給1,200円","licenses":["lic_futsu"]})",
+      2);
+  put(R"({"id":"osaka-oogata","title":"大型トラック","prefecture":"大阪府","salary":"日給12000円","licenses":["lic_oogata"]})",
+      3);
   put(R"({"id":"branches","title":"4t配送","prefecture":"東京都","salary":"年収360万円","hiringScope":"branch",
-          "branches":[{"name":"札幌営業所","prefecture":"北海道","city":"札幌市"},{"name":"仙台営業所","prefecture":"宮城県","city":"仙台市"}]})", 4);
+          "branches":[{"name":"札幌営業所","prefecture":"北海道","city":"札幌市"},{"name":"仙台営業所","prefecture":"宮城県","city":"仙台市"}]})",
+      4);
   put(R"({"id":"paused","title":"大型","prefecture":"東京都","status":"paused"})", 5);
   put(R"({"id":"dev-job-101","title":"大型","prefecture":"東京都"})", 6);
 
@@ -120,10 +124,12 @@ TEST(ListingView, PhonesReachOnlyTheReadersAllowedToCallThem) {
   const std::string branches =
       R"("branches":[{"id":"b1","phone":"011-200-1234"},{"id":"b2","phone":"022-300-5678","phonePublic":false},)"
       R"({"id":"b3","phone":"03-1111-2222","phone_public":"false"}])";
-  const auto publicListing = parse(R"({"id":"p","phone":"03-0000-0001","contact":{"phone":"03-0000-0002","email":"a@b.jp"},)" +
-                                   branches + "}");
-  const auto interviewOnly = parse(R"({"id":"i","phone":"03-0000-0001","contact":{"phone":"03-0000-0002","email":"a@b.jp",)"
-                                   R"("callReceptionStyle":"interview_only"},)" + branches + "}");
+  const auto publicListing = parse(
+      R"({"id":"p","phone":"03-0000-0001","contact":{"phone":"03-0000-0002","email":"a@b.jp"},)" + branches + "}");
+  const auto interviewOnly =
+      parse(R"({"id":"i","phone":"03-0000-0001","contact":{"phone":"03-0000-0002","email":"a@b.jp",)"
+            R"("callReceptionStyle":"interview_only"},)" +
+            branches + "}");
   struct Case {
     const char* name;
     const json::Value& listing;
@@ -131,12 +137,27 @@ TEST(ListingView, PhonesReachOnlyTheReadersAllowedToCallThem) {
     std::vector<std::string> phones;  // listing, contact, b1, b2, b3 ("" = absent)
   };
   const Case cases[] = {
-      {"public listing, anyone", publicListing, PhoneAccess::Public, {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
-      {"public listing, interview", publicListing, PhoneAccess::Interview, {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
-      {"public listing, owner", publicListing, PhoneAccess::Owner, {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}},
+      {"public listing, anyone",
+       publicListing,
+       PhoneAccess::Public,
+       {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
+      {"public listing, interview",
+       publicListing,
+       PhoneAccess::Interview,
+       {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
+      {"public listing, owner",
+       publicListing,
+       PhoneAccess::Owner,
+       {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}},
       {"interview-only, anyone", interviewOnly, PhoneAccess::Public, {"", "", "", "", ""}},
-      {"interview-only, interview", interviewOnly, PhoneAccess::Interview, {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
-      {"interview-only, owner", interviewOnly, PhoneAccess::Owner, {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}},
+      {"interview-only, interview",
+       interviewOnly,
+       PhoneAccess::Interview,
+       {"03-0000-0001", "03-0000-0002", "011-200-1234", "", ""}},
+      {"interview-only, owner",
+       interviewOnly,
+       PhoneAccess::Owner,
+       {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}},
   };
   for (const auto& c : cases) {
     const auto v = listingView(c.listing, std::nullopt, c.access, 0);
@@ -176,7 +197,8 @@ TEST(ListingView, BadgeFollowsTheAuthorsAccountAndEndedListingsSaySo) {
   EXPECT_TRUE(hasEnded(granted, 0));
 
   // A withdrawn listing stays withdrawn; one without an account behind it keeps what the server wrote.
-  EXPECT_EQ(listingView(parse(R"({"status":"paused","expiresAt":"1970-01-01T00:00:00Z"})"), std::nullopt, PhoneAccess::Owner, 5)
+  EXPECT_EQ(listingView(parse(R"({"status":"paused","expiresAt":"1970-01-01T00:00:00Z"})"), std::nullopt,
+                        PhoneAccess::Owner, 5)
                 .str("status"),
             "paused");
   EXPECT_TRUE(listingView(stale, std::nullopt, PhoneAccess::Public, 0).find("authorVerified")->asBool());

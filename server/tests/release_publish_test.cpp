@@ -28,17 +28,23 @@ class ReleasePublishTest : public ::testing::Test {
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("zelvo-publish-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir_ / "work");
-    ASSERT_EQ(std::system(("minisign -G -W -p " + (dir_ / "work/k.pub").string() + " -s " + (dir_ / "work/k.sec").string() +
-                           " >/dev/null 2>&1").c_str()), 0);
-    ASSERT_EQ(std::system(("minisign -G -W -p " + (dir_ / "work/o.pub").string() + " -s " + (dir_ / "work/o.sec").string() +
-                           " >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system(("minisign -G -W -p " + (dir_ / "work/k.pub").string() + " -s " +
+                           (dir_ / "work/k.sec").string() + " >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system(("minisign -G -W -p " + (dir_ / "work/o.pub").string() + " -s " +
+                           (dir_ / "work/o.sec").string() + " >/dev/null 2>&1")
+                              .c_str()),
+              0);
     spit(dir_ / "work/zelvo-1.4.0-setup.exe", "MZ installer 1.4.0");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
   void sign(const std::string& comment, const std::string& key = "k") {
     ASSERT_EQ(std::system(("minisign -S -s " + (dir_ / "work" / (key + ".sec")).string() + " -m " + package().string() +
-                           " -t '" + comment + "' >/dev/null 2>&1").c_str()), 0);
+                           " -t '" + comment + "' >/dev/null 2>&1")
+                              .c_str()),
+              0);
   }
   fs::path package() const { return dir_ / "work/zelvo-1.4.0-setup.exe"; }
   fs::path releases() const { return dir_ / "releases"; }
@@ -83,7 +89,8 @@ TEST_F(ReleasePublishTest, WritesAPerPlatformManifestTheFeedOffers) {
   sign("timestamp:1\tfile:zelvo-1.4.0-setup.exe\tversion:1.4.0");
   auto result = publishRelease(releases(), request());
   EXPECT_EQ(result.version, "1.4.0");
-  EXPECT_EQ(publishedPackagePath(releases(), "zelvo-1.4.0-setup.exe").value(), releases() / "packages" / "zelvo-1.4.0-setup.exe");
+  EXPECT_EQ(publishedPackagePath(releases(), "zelvo-1.4.0-setup.exe").value(),
+            releases() / "packages" / "zelvo-1.4.0-setup.exe");
   EXPECT_FALSE(publishedPackagePath(releases(), "../windows-x86_64.json"));
   EXPECT_FALSE(publishedPackagePath(releases(), "missing.exe"));
 
@@ -128,7 +135,8 @@ TEST_F(ReleasePublishTest, RefusesReleasesHostsWouldReject) {
   } cases[] = {
       {"no version", "timestamp:1\tfile:z", "k", [](PublishRequest&) {}, "names no version"},
       {"other key", "version:1.4.0", "o", [](PublishRequest&) {}, "another key"},
-      {"changed package", "version:1.4.0", "k", [this](PublishRequest&) { spit(package(), "MZ tampered"); }, "does not match"},
+      {"changed package", "version:1.4.0", "k", [this](PublishRequest&) { spit(package(), "MZ tampered"); },
+       "does not match"},
       {"plain http", "version:1.4.0", "k", [](PublishRequest& r) { r.baseUrl = "http://api.zelvo.example"; }, "https"},
       {"bad target", "version:1.4.0", "k", [](PublishRequest& r) { r.target = "../etc"; }, "--target"},
   };
@@ -149,6 +157,7 @@ TEST_F(ReleasePublishTest, RefusesReleasesHostsWouldReject) {
 }
 
 TEST(ReleasePackageNames, OnlyPlainFileNames) {
-  for (const char* ok : {"zelvo-1.4.0-setup.exe", "Zelvo_1.4.0_x64.msi", "zelvo"}) EXPECT_TRUE(isSafePackageName(ok)) << ok;
+  for (const char* ok : {"zelvo-1.4.0-setup.exe", "Zelvo_1.4.0_x64.msi", "zelvo"})
+    EXPECT_TRUE(isSafePackageName(ok)) << ok;
   for (const char* bad : {"", ".hidden", "../x", "a/b", "a\\b", "a b"}) EXPECT_FALSE(isSafePackageName(bad)) << bad;
 }

@@ -27,14 +27,16 @@ TEST(SqliteStorage, MigratesIdempotentlyBindsReusedPlaceholdersAndReportsDuplica
   EXPECT_THROW(db->transaction([](store::Connection& c) {
     c.exec("INSERT INTO audit_log (id, at, actor, action) VALUES ('t1', 1, 'x', 'y')");
     throw std::runtime_error("abort");
-  }), std::runtime_error);
+  }),
+               std::runtime_error);
   EXPECT_TRUE(db->exec("SELECT id FROM audit_log WHERE id = 't1'").empty());
   EXPECT_THROW(store::openDatabase("mysql://x", 1), std::invalid_argument);
 }
 
 TEST(Outbox, HeaderValuesCannotAddHeaders) {
-  const auto text = mail::formatMessage({"a@example.com\r\nBcc: victim@example.org", "Hi\nBcc: x@example.org", "line1\nline2"},
-                                        "Zelvo <no-reply@zelvo.local>", 0, "id@zelvo.local");
+  const auto text =
+      mail::formatMessage({"a@example.com\r\nBcc: victim@example.org", "Hi\nBcc: x@example.org", "line1\nline2"},
+                          "Zelvo <no-reply@zelvo.local>", 0, "id@zelvo.local");
   EXPECT_EQ(text.find("\r\nBcc:"), std::string::npos);
   EXPECT_NE(text.find("\r\n\r\nline1\r\nline2\r\n"), std::string::npos);
   const auto japanese = mail::formatMessage({"a@example.com", "確認コード", "x"}, "z@zelvo.local", 0, "id");

@@ -21,16 +21,21 @@ TEST(Jwt, VerifiesOnlyOurUnexpiredHs256Tokens) {
                       token.substr(token.rfind('.'));
   EXPECT_FALSE(signer.verify(forged, 1000));
   // "alg":"none" with an empty signature.
-  const auto none = crypto::base64UrlEncode(R"({"alg":"none"})") + "." + crypto::base64UrlEncode(R"({"sub":"u1","exp":2000})") + ".";
+  const auto none =
+      crypto::base64UrlEncode(R"({"alg":"none"})") + "." + crypto::base64UrlEncode(R"({"sub":"u1","exp":2000})") + ".";
   EXPECT_FALSE(signer.verify(none, 1000));
   EXPECT_FALSE(signer.verify(signer.sign({{"sub", "u1"}}), 1000));  // no exp
   EXPECT_FALSE(signer.verify("a.b", 1000));
 }
 
 TEST(UpdateFeed, ComparesVersionsLikeTheHost) {
-  struct Case { const char* a; const char* b; int expected; } cases[] = {
-      {"1.3.0", "1.3.0", 0},  {"1.4.0", "1.3.9", 1}, {"v1.10.0", "1.9.9", 1}, {"1.3.0-beta", "1.3.0", 0},
-      {"1.3", "1.3.0", 0},    {"x.y.z", "0.0.0", 0}, {"2.0.0", "10.0.0", -1},
+  struct Case {
+    const char* a;
+    const char* b;
+    int expected;
+  } cases[] = {
+      {"1.3.0", "1.3.0", 0}, {"1.4.0", "1.3.9", 1}, {"v1.10.0", "1.9.9", 1}, {"1.3.0-beta", "1.3.0", 0},
+      {"1.3", "1.3.0", 0},   {"x.y.z", "0.0.0", 0}, {"2.0.0", "10.0.0", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(updates::compareVersions(c.a, c.b), c.expected) << c.a << " vs " << c.b;
   for (const char* bad : {"..", "win/dows", "Windows", "", "a.b"}) EXPECT_FALSE(updates::isSafeWord(bad)) << bad;
@@ -38,7 +43,8 @@ TEST(UpdateFeed, ComparesVersionsLikeTheHost) {
 }
 
 TEST(RemoteContent, FlagsAreOnUnlessExplicitlyFalseAndMaintenanceOnlyWhenExplicitlyTrue) {
-  const auto answer = contentAnswer({{"flags", {{"jobs", false}, {"map", 0}, {"music", "false"}, {"maintenance", "true"}}}});
+  const auto answer =
+      contentAnswer({{"flags", {{"jobs", false}, {"map", 0}, {"music", "false"}, {"maintenance", "true"}}}});
   EXPECT_EQ(answer["flags"]["jobs"], false);
   EXPECT_EQ(answer["flags"]["map"], true);
   EXPECT_EQ(answer["flags"]["music"], true);

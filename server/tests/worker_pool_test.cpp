@@ -51,9 +51,7 @@ TEST(WorkerPool, AwaitingCoroutineLeavesItsThreadFreeAndGetsResultsErrorsAndRefu
         result = value.value_or(-1);
         try {
           co_await runOnPool(pool, []() -> int { throw std::runtime_error("hash failed"); });
-        } catch (const std::runtime_error&) {
-          errorSeen = true;
-        }
+        } catch (const std::runtime_error&) { errorSeen = true; }
         // Fill the single worker and the one queue place, then ask again: refused, not waited for.
         std::promise<void> hold;
         auto holding = hold.get_future().share();

@@ -9,7 +9,8 @@ namespace zelvo::tools {
 
 std::vector<BundleFile> listBundleFiles(const std::filesystem::path& root) {
   namespace fs = std::filesystem;
-  if (!fs::is_directory(root)) throw std::runtime_error("bundle directory not found: " + root.string() +
+  if (!fs::is_directory(root))
+    throw std::runtime_error("bundle directory not found: " + root.string() +
                              " (build the application bundle first; ./zelvo build does both)");
   std::vector<BundleFile> files;
   for (const auto& entry : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink)) {
@@ -34,8 +35,7 @@ void writeFileIfChanged(const std::filesystem::path& path, const std::string& co
   if (std::filesystem::exists(path, ec)) {
     try {
       if (readFile(path) == content) return;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
   const auto tmp = path.string() + ".tmp";
   {

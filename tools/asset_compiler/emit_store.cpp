@@ -50,10 +50,12 @@ std::string emitStoreSource(const std::vector<CompiledAsset>& assets, const Perf
     // COFF assemblers know no ".previous": Windows builds go back to the code section by name.
     << "#if defined(_WIN32)\n#define ZELVO_ASSET_SECTION \".section .rdata,\\\"dr\\\"\\n\"\n#define ZELVO_ASSET_VISIBILITY \"\"\n"
     << "#define ZELVO_ASSET_SECTION_END \".text\\n\"\n"
-    << "#else\n#define ZELVO_ASSET_SECTION \".section .rodata\\n\"\n#define ZELVO_ASSET_VISIBILITY \".hidden " << blobSymbol << "\\n\"\n"
+    << "#else\n#define ZELVO_ASSET_SECTION \".section .rodata\\n\"\n#define ZELVO_ASSET_VISIBILITY \".hidden "
+    << blobSymbol << "\\n\"\n"
     << "#define ZELVO_ASSET_SECTION_END \".previous\\n\"\n#endif\n"
     << "__asm__(ZELVO_ASSET_SECTION \".balign 16\\n.globl " << blobSymbol << "\\n\" ZELVO_ASSET_VISIBILITY\n"
-    << "        \"" << blobSymbol << ":\\n.incbin \\\"" << incbinPath(blobPath) << "\\\"\\n.byte 0\\n\" ZELVO_ASSET_SECTION_END);\n"
+    << "        \"" << blobSymbol << ":\\n.incbin \\\"" << incbinPath(blobPath)
+    << "\\\"\\n.byte 0\\n\" ZELVO_ASSET_SECTION_END);\n"
     << "extern \"C\" const unsigned char " << blobSymbol << "[];\n\n"
     << "namespace zelvo::host {\nnamespace {\n\n";
   const std::size_t n = assets.size();
@@ -62,11 +64,12 @@ std::string emitStoreSource(const std::vector<CompiledAsset>& assets, const Perf
   if (n > 0) {
     o << "const std::array<AssetEntry, " << n << "> kEntries{{\n";
     for (const CompiledAsset* a : bySlot)
-      o << "    {" << viewLiteral(a->key) << ", " << blobSymbol << " + " << a->offset << ", " << a->compressed.size() << ", "
-        << a->originalSize << "},\n";
+      o << "    {" << viewLiteral(a->key) << ", " << blobSymbol << " + " << a->offset << ", " << a->compressed.size()
+        << ", " << a->originalSize << "},\n";
     o << "}};\n";
     o << "const std::array<std::uint32_t, " << hash.displacements.size() << "> kDisplacements{{";
-    for (std::size_t i = 0; i < hash.displacements.size(); ++i) o << (i % 16 == 0 ? "\n    " : " ") << hash.displacements[i] << ",";
+    for (std::size_t i = 0; i < hash.displacements.size(); ++i)
+      o << (i % 16 == 0 ? "\n    " : " ") << hash.displacements[i] << ",";
     o << "\n}};\n";
   }
   if (!scriptHashes.empty()) {
@@ -76,7 +79,10 @@ std::string emitStoreSource(const std::vector<CompiledAsset>& assets, const Perf
   }
   std::size_t p = 0;
   for (const auto& [page, hashes] : pageHashes) {
-    if (hashes.empty()) { ++p; continue; }
+    if (hashes.empty()) {
+      ++p;
+      continue;
+    }
     o << "const std::array<std::string_view, " << hashes.size() << "> kPage" << p << "{{\n";
     for (const auto& h : hashes) o << "    " << viewLiteral(h) << ",\n";
     o << "}};\n";
@@ -86,8 +92,8 @@ std::string emitStoreSource(const std::vector<CompiledAsset>& assets, const Perf
     o << "const std::array<PageHashes, " << pageHashes.size() << "> kPageHashes{{\n";
     p = 0;
     for (const auto& [page, hashes] : pageHashes) {
-      o << "    {" << viewLiteral(page) << ", "
-        << (hashes.empty() ? std::string("{}") : "kPage" + std::to_string(p)) << "},\n";
+      o << "    {" << viewLiteral(page) << ", " << (hashes.empty() ? std::string("{}") : "kPage" + std::to_string(p))
+        << "},\n";
       ++p;
     }
     o << "}};\n";

@@ -43,7 +43,8 @@ std::vector<std::string> inlineScripts(std::string_view html) {
   std::size_t pos = 0;
   while ((pos = lowered.find("<script", pos)) != std::string::npos) {
     const std::size_t nameEnd = pos + 7;
-    if (nameEnd < lowered.size() && !std::isspace(static_cast<unsigned char>(lowered[nameEnd])) && lowered[nameEnd] != '>') {
+    if (nameEnd < lowered.size() && !std::isspace(static_cast<unsigned char>(lowered[nameEnd])) &&
+        lowered[nameEnd] != '>') {
       pos = nameEnd;
       continue;
     }

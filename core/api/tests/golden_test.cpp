@@ -66,8 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, Golden, ::testing::ValuesIn(loadTables()), [](c
 
 TEST(CallBatch, AnswersMalformedRequestsWithErrors) {
   EXPECT_EQ(callBatch("not json"), R"({"ok":false,"error":"request must be a JSON array of calls"})");
-  EXPECT_EQ(callBatch(R"([{"fn":"nope"},{},{"fn":"formatCount","args":[2,"ja"]}])"),
-            R"([{"ok":false,"error":"unknown function: nope"},{"ok":false,"error":"a call needs \"fn\""},{"ok":true,"value":"2件"}])");
+  EXPECT_EQ(
+      callBatch(R"([{"fn":"nope"},{},{"fn":"formatCount","args":[2,"ja"]}])"),
+      R"([{"ok":false,"error":"unknown function: nope"},{"ok":false,"error":"a call needs \"fn\""},{"ok":true,"value":"2件"}])");
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ namespace zelvo::json {
 namespace {
 
 TEST(Json, RoundTripsRecords) {
-  const char* text = R"({"id":"j1","lat":35.5,"n":3,"ok":true,"none":null,"tags":["a","東京\n"],"o":{"x":"\u00e9\ud83d\ude00"}})";
+  const char* text =
+      R"({"id":"j1","lat":35.5,"n":3,"ok":true,"none":null,"tags":["a","東京\n"],"o":{"x":"\u00e9\ud83d\ude00"}})";
   auto v = parse(text);
   ASSERT_TRUE(v);
   EXPECT_EQ(v->str("id"), "j1");

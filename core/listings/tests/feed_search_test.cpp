@@ -11,7 +11,8 @@ namespace {
 
 json::Value job(std::string_view text) { return *json::parse(text); }
 
-const json::Value kTokyoOogata = job(R"({"id":"1","title":"大型ドライバー 長距離","prefecture":"東京都","city":"江東区"})");
+const json::Value kTokyoOogata =
+    job(R"({"id":"1","title":"大型ドライバー 長距離","prefecture":"東京都","city":"江東区"})");
 const json::Value kTokyoOther = job(R"({"id":"2","title":"2t ルート配送","prefecture":"東京都","city":"大田区"})");
 const json::Value kOsakaOogata = job(R"({"id":"3","title":"大型トラック","prefecture":"大阪府","city":"大阪市"})");
 const json::Value kBranchOnly = job(R"({"id":"4","title":"4t 配送","prefecture":"東京都","city":"千代田区",

@@ -40,9 +40,14 @@ TEST(Registry, HoldsTheTablesCounts) {
 
 TEST(RomajiFromSlug, FollowsTheRegistryRules) {
   const std::pair<const char*, const char*> cases[] = {
-      {"sapporo_chuo", "Sapporo Chuo"}, {"osakashi", "Osaka"},          {"fuchu_hiroshima", "Fuchu"},
-      {"nishi_tokyo", "Nishi-Tokyo"},   {"higashiosaka", "Higashi-Osaka"}, {"sendai_taihaiku", "Sendai Taihaku"},
-      {"date_city", "Date"},            {"odashi", "Oda"},
+      {"sapporo_chuo", "Sapporo Chuo"},
+      {"osakashi", "Osaka"},
+      {"fuchu_hiroshima", "Fuchu"},
+      {"nishi_tokyo", "Nishi-Tokyo"},
+      {"higashiosaka", "Higashi-Osaka"},
+      {"sendai_taihaiku", "Sendai Taihaku"},
+      {"date_city", "Date"},
+      {"odashi", "Oda"},
   };
   for (const auto& [slug, romaji] : cases) EXPECT_EQ(romajiFromSlug(slug), romaji) << slug;
 }

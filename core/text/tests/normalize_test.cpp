@@ -19,8 +19,8 @@ TEST(NormalizeCompat, MapsTheCompatibilityFormsOfJapaneseInput) {
       {"〒１６０－００２２", "〒160-0022"},
       {"ｼﾝｼﾞｭｸ", "シンジュク"},
       {"ﾊﾟﾝ ﾎﾞｰﾙ ｳﾞｨ", "パン ボール ヴィ"},
-      {"ｶﾞﾟ", "ガ\u309A"},               // the second mark cannot compose and stays combining
-      {"ﾞｱ", "\u3099ア"},                // a mark with nothing to compose onto stays combining
+      {"ｶﾞﾟ", "ガ\u309A"},                 // the second mark cannot compose and stays combining
+      {"ﾞｱ", "\u3099ア"},                  // a mark with nothing to compose onto stays combining
       {"カ\u3099キ\u309A", "ガキ\u309A"},  // キ has no semi-voiced form
       {"か゛", "か \u3099"},
       {"a\u00A0b\u2003c\u202Fd", "a b c d"},
@@ -35,19 +35,19 @@ TEST(NormalizeCompat, MapsTheCompatibilityFormsOfJapaneseInput) {
 }
 
 TEST(NormalizeCompat, ReplacesInvalidUtf8) {
-  EXPECT_EQ(normalizeCompat(std::string("a\xFF" "b")), "a\uFFFDb");
-  EXPECT_EQ(normalizeCompat(std::string("\xE6\x9D")), "\uFFFD\uFFFD");        // truncated sequence
-  EXPECT_EQ(normalizeCompat(std::string("\xC0\xAF")), "\uFFFD\uFFFD");        // overlong "/"
+  EXPECT_EQ(normalizeCompat(std::string("a\xFF"
+                                        "b")),
+            "a\uFFFDb");
+  EXPECT_EQ(normalizeCompat(std::string("\xE6\x9D")), "\uFFFD\uFFFD");            // truncated sequence
+  EXPECT_EQ(normalizeCompat(std::string("\xC0\xAF")), "\uFFFD\uFFFD");            // overlong "/"
   EXPECT_EQ(normalizeCompat(std::string("\xED\xA0\x80")), "\uFFFD\uFFFD\uFFFD");  // surrogate
 }
 
 TEST(PlaceKey, TrimsAndFoldsSmallKe) {
   const Case cases[] = {
-      {"  茅ヶ崎市\u3000", "茅ケ崎市"},
-      {"茅ヵ崎市", "茅ケ崎市"},
-      {"\uFEFF 霞ケ関\n", "霞ケ関"},
-      {"ＪＲ山手線", "JR山手線"},
-      {"ヶ\u3099", "ケ\u3099"},  // ヶ has no voiced form: folding must not make it compose into ゲ
+      {"  茅ヶ崎市\u3000", "茅ケ崎市"}, {"茅ヵ崎市", "茅ケ崎市"}, {"\uFEFF 霞ケ関\n", "霞ケ関"},
+      {"ＪＲ山手線", "JR山手線"},       {"ヶ\u3099", "ケ\u3099"},  // ヶ has no voiced form: folding must not make it
+                                                                   // compose into ゲ
   };
   for (const auto& c : cases) EXPECT_EQ(placeKey(c.input), c.expected) << c.input;
   EXPECT_EQ(searchKey("ＪＲ Ｙａｍａｎｏｔｅ ＰＲＩＯＲＩＴＥ"), "jr yamanote priorite");

@@ -14,14 +14,14 @@ TEST(Utf8Prefix, CutsToTheBudgetWithoutSplittingACharacter) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Aziz", 10, "Aziz"},               // within the budget: unchanged
-      {"Aziz", 4, "Aziz"},                // exactly the budget
-      {"Aziz", 2, "Az"},                  // ASCII cuts anywhere
-      {"山田太郎", 7, "山田"},            // 3-byte characters: 7 bytes would split 太
+      {"Aziz", 10, "Aziz"},     // within the budget: unchanged
+      {"Aziz", 4, "Aziz"},      // exactly the budget
+      {"Aziz", 2, "Az"},        // ASCII cuts anywhere
+      {"山田太郎", 7, "山田"},  // 3-byte characters: 7 bytes would split 太
       {"山田太郎", 6, "山田"},
       {"山田太郎", 9, "山田太"},
-      {"Trần", 3, "Tr"},                  // ầ is three bytes starting at offset 2
-      {"a\U0001F69Bb", 4, "a"},           // a four-byte truck never comes out half
+      {"Trần", 3, "Tr"},         // ầ is three bytes starting at offset 2
+      {"a\U0001F69Bb", 4, "a"},  // a four-byte truck never comes out half
       {"a\U0001F69Bb", 5, "a\U0001F69B"},
       {"日本", 0, ""},
       {"日本", 1, ""},

@@ -47,15 +47,17 @@ TEST(Glossary, CompiledRowsAreTheTableInOrder) {
   ASSERT_EQ(glossary().size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& e = glossary()[i];
-    EXPECT_EQ(rows[i], (std::vector<std::string>{std::string(e.ja), std::string(e.uz), std::string(e.en), std::string(e.ru),
-                                                 std::string(e.zh), std::string(e.vi), std::string(e.ne)}));
+    EXPECT_EQ(rows[i],
+              (std::vector<std::string>{std::string(e.ja), std::string(e.uz), std::string(e.en), std::string(e.ru),
+                                        std::string(e.zh), std::string(e.vi), std::string(e.ne)}));
   }
 }
 
 TEST(Glossary, EveryPhraseAloneBecomesItsOwnTerm) {
   for (const auto& e : glossary())
     for (Lang lang : {Lang::uz, Lang::en, Lang::ru, Lang::zh, Lang::vi, Lang::ne})
-      EXPECT_EQ(translateFallbackText(e.ja, lang), capitalizeFirst(e.in(lang), lang)) << e.ja << " in " << places::langCode(lang);
+      EXPECT_EQ(translateFallbackText(e.ja, lang), capitalizeFirst(e.in(lang), lang))
+          << e.ja << " in " << places::langCode(lang);
 }
 
 TEST(Glossary, SalaryLineReadsInEnglish) {
@@ -65,7 +67,8 @@ TEST(Glossary, SalaryLineReadsInEnglish) {
   EXPECT_EQ(translateFallbackText("月給25〜30万円 大型トラック", Lang::en),
             capitalizeFirst(monthly->en, Lang::en) + " ¥250,000 – ¥300,000, " + std::string(largeTruck->en));
   // Chinese: the amounts keep 万, and words follow each other without spaces.
-  EXPECT_EQ(translateFallbackText("月給25〜30万円", Lang::zh), std::string(monthly->zh) + "25〜30万日元 (¥250,000〜¥300,000)");
+  EXPECT_EQ(translateFallbackText("月給25〜30万円", Lang::zh),
+            std::string(monthly->zh) + "25〜30万日元 (¥250,000〜¥300,000)");
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST(RuleTranslator, SentencesItDoesNotKnowStayJapaneseMarkedAndCounted) {
   EXPECT_EQ(t.untranslated, (std::vector<std::string>{"社長は優しい人です。", "日払いOK、ゴルフ必須"}));
 
   // The listing answer names the fields and says the listing is not complete.
-  const auto parsed = json::parse(R"({"title":"大型ドライバー","description":"寮完備。社長は優しい人です。","id":"x"})");
+  const auto parsed =
+      json::parse(R"({"title":"大型ドライバー","description":"寮完備。社長は優しい人です。","id":"x"})");
   const json::Value result = translateListingWithCoverage(*parsed, Lang::ru);
   EXPECT_FALSE(result.find("complete")->asBool());
   EXPECT_EQ(result.find("sentences")->asNumber(), 3);
@@ -89,7 +90,8 @@ TEST(RuleTranslator, TextNoAdIsMadeOfStaysJapaneseWithoutDeepRecursion) {
     const TextTranslation t = translateText(text, Lang::en);
     EXPECT_EQ(t.sentences, 1);
     EXPECT_EQ(t.translated, 0);
-    EXPECT_TRUE(t.text.starts_with(std::string(kUntranslatedMark)) || t.text.find(kUntranslatedMark) != std::string::npos);
+    EXPECT_TRUE(t.text.starts_with(std::string(kUntranslatedMark)) ||
+                t.text.find(kUntranslatedMark) != std::string::npos);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "install.hpp"
 
 int main(int argc, char**) {
-  auto installer = zelvo::updater::makePlatformInstaller("Zelvo", [] {}, zelvo::updater::stderrLogger());
+  auto installer = zelvo::updater::makePlatformInstaller(
+      "Zelvo", [] {}, zelvo::updater::stderrLogger());
   return installer->wantsArchiveEntry(argc > 5 ? "setup.msi" : "setup.exe") ? 0 : 1;
 }

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zelvo::updater::compareVersions(manifest.version, "1.3.0");
     zelvo::updater::selectPackage(manifest, zelvo::updater::platformKeys("windows", "x86_64", "nsis"),
                                   [](const std::string&) {});
-  } catch (const zelvo::updater::UpdaterError&) {
-  }
+  } catch (const zelvo::updater::UpdaterError&) {}
   zelvo::updater::isRfc3339DateTime(text);
   return 0;
 }

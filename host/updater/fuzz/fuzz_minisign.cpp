@@ -10,15 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     auto sig = parseSignatureFile(text);
     trustedCommentField(sig.trustedComment, "version");
-  } catch (const UpdaterError&) {
-  }
+  } catch (const UpdaterError&) {}
   try {
     decodeSignature(text);
-  } catch (const UpdaterError&) {
-  }
+  } catch (const UpdaterError&) {}
   try {
     decodePublicKey(text);
-  } catch (const UpdaterError&) {
-  }
+  } catch (const UpdaterError&) {}
   return 0;
 }

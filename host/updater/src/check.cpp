@@ -40,9 +40,7 @@ std::optional<Release> checkForUpdate(const CheckSettings& settings, HttpClient&
       rawJson = response.body;
       debug("parsed release response " + manifest->version);
       break;
-    } catch (const ManifestError& e) {
-      error(std::string("failed to deserialize update response: ") + e.what());
-    }
+    } catch (const ManifestError& e) { error(std::string("failed to deserialize update response: ") + e.what()); }
   }
   if (!manifest) throw UpdaterError(lastCause.value_or("Could not fetch a valid release JSON from the remote"));
 
@@ -51,8 +49,8 @@ std::optional<Release> checkForUpdate(const CheckSettings& settings, HttpClient&
   const auto& v = settings.variables;
   PackageRef package = selectPackage(*manifest, platformKeys(v.target, v.arch, v.bundleType), debug);
   if (std::string refused = checkUrl(package.url, settings.urlPolicy); !refused.empty()) throw UpdaterError(refused);
-  return Release{manifest->version, v.currentVersion, manifest->notes, manifest->pubDate, std::move(package),
-                 std::move(rawJson)};
+  return Release{manifest->version, v.currentVersion,   manifest->notes,
+                 manifest->pubDate, std::move(package), std::move(rawJson)};
 }
 
 }  // namespace zelvo::updater

@@ -58,7 +58,8 @@ class CurlHttpClient final : public HttpClient {
     curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     if (rc == CURLE_WRITE_ERROR && status >= 300) rc = CURLE_OK;  // we stopped it ourselves, status says why
     if (rc != CURLE_OK) throw UpdaterError("Network error: " + describe(rc, errors));
-    if (status < 200 || status > 299) throw UpdaterError("Download request failed with status: " + std::to_string(status));
+    if (status < 200 || status > 299)
+      throw UpdaterError("Download request failed with status: " + std::to_string(status));
     if (!transfer.started) announce(transfer);  // empty body: no chunk ever arrived
     if (listener.finished) listener.finished();
     return std::move(transfer.body);

@@ -11,7 +11,8 @@ namespace {
 
 std::string lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -21,7 +22,8 @@ size_t findNoCase(std::string_view hay, std::string_view needle, size_t from) {
   for (size_t i = from; i + needle.size() <= hay.size(); ++i) {
     bool same = true;
     for (size_t j = 0; j < needle.size() && same; ++j)
-      same = std::tolower(static_cast<unsigned char>(hay[i + j])) == std::tolower(static_cast<unsigned char>(needle[j]));
+      same =
+          std::tolower(static_cast<unsigned char>(hay[i + j])) == std::tolower(static_cast<unsigned char>(needle[j]));
     if (same) return i;
   }
   return std::string_view::npos;

@@ -39,7 +39,8 @@ class UpdaterExtension final : public zelvo::host::Extension {
  private:
   void downloadAndInstall(const nlohmann::json& args, CommandContext& ctx, Reply reply) {
     auto rid = readRid(args.value("rid", nlohmann::json()));
-    if (!rid) return reply(std::string("plugin:updater|download_and_install needs the numeric rid of a checked update"));
+    if (!rid)
+      return reply(std::string("plugin:updater|download_and_install needs the numeric rid of a checked update"));
     auto channel = zelvo::host::parseChannelId(args.value("onEvent", nlohmann::json()));
     if (!channel) return reply(std::string("plugin:updater|download_and_install needs an onEvent channel"));
 
@@ -48,12 +49,11 @@ class UpdaterExtension final : public zelvo::host::Extension {
     MainThreadPoster post = post_;
     auto next = std::make_shared<uint64_t>(0);  // only touched on the worker thread
     runInBackground(std::move(reply), [=, updater = updater_, id = *channel] {
-      auto deliver = [=](nlohmann::json payload) {
-        post([=] { platform->deliverToChannel(window, id, payload); });
-      };
+      auto deliver = [=](nlohmann::json payload) { post([=] { platform->deliverToChannel(window, id, payload); }); };
       auto finish = [&] { deliver(zelvo::host::channelEnd(*next)); };
       try {
-        updater->downloadAndInstall(*rid, [&](const nlohmann::json& event) { deliver(zelvo::host::channelMessage((*next)++, event)); });
+        updater->downloadAndInstall(
+            *rid, [&](const nlohmann::json& event) { deliver(zelvo::host::channelMessage((*next)++, event)); });
       } catch (...) {
         finish();
         throw;
@@ -70,9 +70,7 @@ class UpdaterExtension final : public zelvo::host::Extension {
       zelvo::host::CommandOutcome outcome;
       try {
         outcome = work();
-      } catch (const std::exception& e) {
-        outcome = std::string(e.what());
-      } catch (...) {
+      } catch (const std::exception& e) { outcome = std::string(e.what()); } catch (...) {
         outcome = std::string("the update failed for an unknown reason");
       }
       post([reply = std::move(reply), outcome = std::move(outcome)] { reply(outcome); });
@@ -90,8 +88,9 @@ std::unique_ptr<zelvo::host::Extension> makeUpdaterExtension(std::shared_ptr<Upd
 }
 
 std::unique_ptr<zelvo::host::Extension> makeBuiltInUpdaterExtension(std::string productName, std::string version,
-                                                                     zelvo::host::DiagnosticSink log, MainThreadPoster post,
-                                                                     std::function<void()> beforeExit) {
+                                                                    zelvo::host::DiagnosticSink log,
+                                                                    MainThreadPoster post,
+                                                                    std::function<void()> beforeExit) {
   Logger logger = [log](LogLevel level, const std::string& line) {
     if (log) log(level == LogLevel::Error ? zelvo::host::LogLevel::error : zelvo::host::LogLevel::debug, line);
   };

@@ -17,7 +17,8 @@ std::unique_ptr<zelvo::host::Extension> makeUpdaterExtension(std::shared_ptr<Upd
 // The extension with this build's settings, libcurl and the platform's install step. Throws when the build's
 // settings cannot work (bad key, endpoint that is not https), which fails the host's start-up.
 std::unique_ptr<zelvo::host::Extension> makeBuiltInUpdaterExtension(std::string productName, std::string version,
-                                                                     zelvo::host::DiagnosticSink log, MainThreadPoster post,
-                                                                     std::function<void()> beforeExit);
+                                                                    zelvo::host::DiagnosticSink log,
+                                                                    MainThreadPoster post,
+                                                                    std::function<void()> beforeExit);
 
 }  // namespace zelvo::updater

@@ -114,7 +114,9 @@ std::string shellErrorReason(INT_PTR code) {
 class ShellInstaller final : public Installer {
  public:
   ShellInstaller(std::string productName, std::function<void()> beforeExit, Logger log)
-      : product_(std::move(productName)), beforeExit_(std::move(beforeExit)), log_(log ? std::move(log) : stderrLogger()) {}
+      : product_(std::move(productName)),
+        beforeExit_(std::move(beforeExit)),
+        log_(log ? std::move(log) : stderrLogger()) {}
 
   bool wantsArchiveEntry(std::string_view name) const override {
     return endsWithNoCase(name, ".exe") || endsWithNoCase(name, ".msi");
@@ -123,10 +125,12 @@ class ShellInstaller final : public Installer {
   void install(const InstallRequest& request) override {
     const bool msi = endsWithNoCase(request.fileName, ".msi") || looksLikeMsi(request.bytes);
     std::wstring dir = freshTempDirectory(widen(product_ + "-" + request.version + "-updater-"));
-    std::wstring installer = dir + L"\\" + widen(product_ + "-" + request.version + "-installer") + (msi ? L".msi" : L".exe");
+    std::wstring installer =
+        dir + L"\\" + widen(product_ + "-" + request.version + "-installer") + (msi ? L".msi" : L".exe");
     {
       std::ofstream out(std::filesystem::path(installer), std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(request.bytes.data()), static_cast<std::streamsize>(request.bytes.size()));
+      out.write(reinterpret_cast<const char*>(request.bytes.data()),
+                static_cast<std::streamsize>(request.bytes.size()));
       out.close();
       if (!out) throw UpdaterError("cannot write the installer to " + narrow(installer));
     }
@@ -154,7 +158,8 @@ class ShellInstaller final : public Installer {
     log_(LogLevel::Debug, "running on_before_exit hook");
     if (beforeExit_) beforeExit_();
     log_(LogLevel::Debug, "Executing updater " + narrow(file) + " with parameters: " + narrow(parameters));
-    auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file.c_str(), parameters.c_str(), nullptr, SW_SHOW));
+    auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", file.c_str(), parameters.c_str(), nullptr, SW_SHOW));
     if (result > 32) {
       std::fflush(nullptr);
       ExitProcess(0);
@@ -174,7 +179,8 @@ std::unique_ptr<Installer> makeShellInstaller(std::string productName, std::func
   return std::make_unique<ShellInstaller>(std::move(productName), std::move(beforeExit), std::move(log));
 }
 
-std::unique_ptr<Installer> makePlatformInstaller(std::string productName, std::function<void()> beforeExit, Logger log) {
+std::unique_ptr<Installer> makePlatformInstaller(std::string productName, std::function<void()> beforeExit,
+                                                 Logger log) {
   return makeShellInstaller(std::move(productName), std::move(beforeExit), std::move(log));
 }
 

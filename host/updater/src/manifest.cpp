@@ -11,7 +11,8 @@ using nlohmann::json;
 std::string requiredText(const json& object, const char* field, const std::string& where) {
   auto it = object.find(field);
   if (it == object.end() || it->is_null()) throw ManifestError("missing field `" + std::string(field) + "`" + where);
-  if (!it->is_string()) throw ManifestError("invalid type for `" + std::string(field) + "`" + where + ": expected a string");
+  if (!it->is_string())
+    throw ManifestError("invalid type for `" + std::string(field) + "`" + where + ": expected a string");
   return it->get<std::string>();
 }
 
@@ -37,7 +38,8 @@ bool digits(std::string_view s, size_t from, size_t count) {
 
 bool isRfc3339DateTime(std::string_view s) {
   // YYYY-MM-DDTHH:MM:SS[.frac](Z|+HH:MM|-HH:MM)
-  if (!digits(s, 0, 4) || s.size() < 20 || s[4] != '-' || !digits(s, 5, 2) || s[7] != '-' || !digits(s, 8, 2)) return false;
+  if (!digits(s, 0, 4) || s.size() < 20 || s[4] != '-' || !digits(s, 5, 2) || s[7] != '-' || !digits(s, 8, 2))
+    return false;
   if (s[10] != 'T' && s[10] != 't' && s[10] != ' ') return false;
   if (!digits(s, 11, 2) || s[13] != ':' || !digits(s, 14, 2) || s[16] != ':' || !digits(s, 17, 2)) return false;
   int month = (s[5] - '0') * 10 + (s[6] - '0'), day = (s[8] - '0') * 10 + (s[9] - '0');
@@ -68,7 +70,8 @@ Manifest parseManifest(std::string_view text) {
   manifest.notes = optionalText(root, "notes").value_or("");
   manifest.pubDate = optionalText(root, "pub_date");
   if (manifest.pubDate && !isRfc3339DateTime(*manifest.pubDate))
-    throw ManifestError("invalid value for `pub_date`: expected an RFC 3339 date-time, got \"" + *manifest.pubDate + "\"");
+    throw ManifestError("invalid value for `pub_date`: expected an RFC 3339 date-time, got \"" + *manifest.pubDate +
+                        "\"");
 
   if (auto platforms = root.find("platforms"); platforms != root.end() && !platforms->is_null()) {
     if (!platforms->is_object()) throw ManifestError("invalid type for `platforms`: expected an object");
@@ -93,7 +96,8 @@ std::string missingPlatformsMessage(const std::vector<std::string>& keys) {
   if (keys.size() == 1) return "the platform `" + keys.front() + "` was not found in the response `platforms` object";
   std::string list;
   for (size_t i = 1; i < keys.size(); ++i) list += (i > 1 ? "`, `" : "`") + keys[i];
-  return "the platform `" + keys.front() + "` (nor its fallback " + list + "`) was not found in the response `platforms` object";
+  return "the platform `" + keys.front() + "` (nor its fallback " + list +
+         "`) was not found in the response `platforms` object";
 }
 
 }  // namespace zelvo::updater

@@ -19,8 +19,8 @@ struct Manifest {
   std::string version;
   std::string notes;
   std::optional<std::string> pubDate;
-  std::optional<PackageRef> package;              // flat form
-  std::map<std::string, PackageRef> platforms;    // per-platform form
+  std::optional<PackageRef> package;            // flat form
+  std::map<std::string, PackageRef> platforms;  // per-platform form
 };
 
 class ManifestError : public UpdaterError {

@@ -79,9 +79,11 @@ MinisignPublicKey decodePublicKey(std::string_view configured) {
 
 MinisignSignature parseSignatureFile(std::string_view text) {
   auto lines = splitLines(text);
-  if (lines.size() != 4) throw SignatureError("a minisign signature file has four lines, this one has " + std::to_string(lines.size()));
+  if (lines.size() != 4)
+    throw SignatureError("a minisign signature file has four lines, this one has " + std::to_string(lines.size()));
   auto blob = decodeBase64(lines[1]);
-  if (!blob || blob->size() != kSigBlobSize) throw SignatureError("the signature line of the signature file is malformed");
+  if (!blob || blob->size() != kSigBlobSize)
+    throw SignatureError("the signature line of the signature file is malformed");
   MinisignSignature sig;
   if ((*blob)[0] == 'E' && (*blob)[1] == 'd') {
     sig.prehashed = false;

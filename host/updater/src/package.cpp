@@ -29,9 +29,11 @@ ExtractedFile extractFromZip(std::span<const uint8_t> data, const std::function<
     ExtractedFile file{path, {}};
     uint8_t buffer[64 * 1024];
     la_ssize_t n;
-    while ((n = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0) file.bytes.insert(file.bytes.end(), buffer, buffer + n);
-    if (n < 0) throw UpdaterError(std::string("could not extract ") + path + " from the update archive: " +
-                                  archive_error_string(reader.get()));
+    while ((n = archive_read_data(reader.get(), buffer, sizeof buffer)) > 0)
+      file.bytes.insert(file.bytes.end(), buffer, buffer + n);
+    if (n < 0)
+      throw UpdaterError(std::string("could not extract ") + path +
+                         " from the update archive: " + archive_error_string(reader.get()));
     return file;
   }
   if (rc != ARCHIVE_EOF)

@@ -26,8 +26,7 @@ void verifyPackage(const MinisignPublicKey& key, const Release& release, std::sp
   MinisignSignature signature = decodeSignature(release.package.signature);
   verifySignature(key, signature, bytes);
   auto signedVersion = trustedCommentField(signature.trustedComment, "version");
-  if (!signedVersion)
-    throw SignatureError("the package signature does not name a version in its trusted comment");
+  if (!signedVersion) throw SignatureError("the package signature does not name a version in its trusted comment");
   if (stripV(*signedVersion) != stripV(release.version))
     throw SignatureError("the package is signed as version " + *signedVersion + ", but the release is version " +
                          release.version);
@@ -99,8 +98,12 @@ void Updater::downloadAndInstall(uint64_t rid, const std::function<void(const nl
         if (length) data["contentLength"] = *length;
         emit({{"event", "Started"}, {"data", data}});
       },
-      [&](size_t chunk) { emit({{"event", "Progress"}, {"data", {{"chunkLength", chunk}}}}); },
-      [&] { emit({{"event", "Finished"}}); },
+      [&](size_t chunk) {
+        emit({{"event", "Progress"}, {"data", {{"chunkLength", chunk}}}});
+      },
+      [&] {
+        emit({{"event", "Finished"}});
+      },
   };
   std::vector<uint8_t> bytes = http_->download(release.package.url, listener);
 
@@ -108,7 +111,8 @@ void Updater::downloadAndInstall(uint64_t rid, const std::function<void(const nl
 
   InstallRequest request{release.version, lastPathSegment(release.package.url), {}};
   if (looksLikeZip(bytes)) {
-    ExtractedFile file = extractFromZip(bytes, [&](std::string_view name) { return installer_->wantsArchiveEntry(name); });
+    ExtractedFile file =
+        extractFromZip(bytes, [&](std::string_view name) { return installer_->wantsArchiveEntry(name); });
     request.fileName = std::move(file.name);
     request.bytes = std::move(file.bytes);
   } else {

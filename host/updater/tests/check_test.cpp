@@ -90,9 +90,7 @@ TEST(Check, FailsWhenNoEndpointGivesAManifest) {
   try {
     statuses.run();
     FAIL();
-  } catch (const UpdaterError& e) {
-    EXPECT_STREQ(e.what(), "Could not fetch a valid release JSON from the remote");
-  }
+  } catch (const UpdaterError& e) { EXPECT_STREQ(e.what(), "Could not fetch a valid release JSON from the remote"); }
 
   CheckRun unreachable;
   try {
@@ -108,12 +106,15 @@ TEST(Check, OffersOnlyStrictlyNewerVersions) {
     const char* manifestVersion;
     const char* running;
     bool offered;
-  } cases[] = {{"1.4.0", "1.3.0", true}, {"1.3.0", "1.3.0", false}, {"v1.4.0-beta", "1.4.0", false},
-               {"v1.4.0-beta", "1.3.0", true}, {"1.2.9", "1.3.0", false}};
+  } cases[] = {{"1.4.0", "1.3.0", true},
+               {"1.3.0", "1.3.0", false},
+               {"v1.4.0-beta", "1.4.0", false},
+               {"v1.4.0-beta", "1.3.0", true},
+               {"1.2.9", "1.3.0", false}};
   for (const auto& k : cases) {
     CheckRun c;
-    c.http.answers["https://s/api/desktop-updates/windows/x86_64/" + std::string(k.running)] = {200, std::string(R"({"version":")") + k.manifestVersion +
-                                       R"(","url":"https://s/z.exe","signature":"c2ln"})"};
+    c.http.answers["https://s/api/desktop-updates/windows/x86_64/" + std::string(k.running)] = {
+        200, std::string(R"({"version":")") + k.manifestVersion + R"(","url":"https://s/z.exe","signature":"c2ln"})"};
     EXPECT_EQ(c.run(k.running).has_value(), k.offered) << k.manifestVersion << " over " << k.running;
   }
 }

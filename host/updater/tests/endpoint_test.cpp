@@ -8,9 +8,12 @@ TEST(Endpoint, SubstitutesPlainAndPercentEncodedVariables) {
   EndpointVariables vars{"1.3.0", "windows", "x86_64", "nsis"};
   EXPECT_EQ(substituteVariables("https://s/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}", vars),
             "https://s/api/desktop-updates/windows/x86_64/1.3.0");
-  EXPECT_EQ(substituteVariables("https://s/u/%7B%7Btarget%7D%7D/%7b%7barch%7d%7d/%7B%7Bcurrent_version%7D%7D?k=%7B%7Bbundle_type%7D%7D", vars),
+  EXPECT_EQ(substituteVariables(
+                "https://s/u/%7B%7Btarget%7D%7D/%7b%7barch%7d%7d/%7B%7Bcurrent_version%7D%7D?k=%7B%7Bbundle_type%7D%7D",
+                vars),
             "https://s/u/windows/x86_64/1.3.0?k=nsis");
-  EXPECT_EQ(substituteVariables("https://s/{{target}}-{{target}}/{{unknown}}", vars), "https://s/windows-windows/{{unknown}}");
+  EXPECT_EQ(substituteVariables("https://s/{{target}}-{{target}}/{{unknown}}", vars),
+            "https://s/windows-windows/{{unknown}}");
 }
 
 TEST(Endpoint, AcceptsHttpsAndOnlyLoopbackHttpInDevelopment) {

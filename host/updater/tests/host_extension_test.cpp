@@ -55,7 +55,9 @@ struct RecordingPlatform : zelvo::host::PlatformServices {
   std::vector<std::pair<std::uint32_t, json>> delivered;
   std::optional<std::string> openExternal(const std::string&) override { return std::nullopt; }
   std::string restartProcess() override { return "not in tests"; }
-  void deliverToChannel(std::string_view, std::uint32_t id, const json& payload) override { delivered.emplace_back(id, payload); }
+  void deliverToChannel(std::string_view, std::uint32_t id, const json& payload) override {
+    delivered.emplace_back(id, payload);
+  }
 };
 
 struct Call {
@@ -68,17 +70,23 @@ struct Call {
 TEST(UpdaterExtension, ChecksDownloadsAndStreamsIndexedEvents) {
   TempDir dir;
   auto program = dir.path() / "zelvo";
-  writeFile(program, bytesOf("\x7f" "ELF old"));
+  writeFile(program, bytesOf("\x7f"
+                             "ELF old"));
   ::chmod(program.c_str(), 0755);
   SigningKey key;
   HttpServer server;
-  auto build = bytesOf("\x7f" "ELF new host build");
+  auto build = bytesOf("\x7f"
+                       "ELF new host build");
   server.route("/pkg", {200, std::string(build.begin(), build.end())});
-  server.route("/latest.json", {200, json{{"version", "1.4.0"}, {"url", server.url("/pkg")}, {"signature", key.sign(build, "version:1.4.0")}}.dump()});
+  server.route(
+      "/latest.json",
+      {200, json{{"version", "1.4.0"}, {"url", server.url("/pkg")}, {"signature", key.sign(build, "version:1.4.0")}}
+                .dump()});
 
   auto updater = std::make_shared<Updater>(
       UpdaterSettings{{server.url("/latest.json")}, key.publicKeyBase64(), "1.3.0", "linux", "x86_64", "", true},
-      makeCurlHttpClient({true}), makeReplaceExecutableInstaller(program, nullptr), [](LogLevel, const std::string&) {});
+      makeCurlHttpClient({true}), makeReplaceExecutableInstaller(program, nullptr),
+      [](LogLevel, const std::string&) {});
   MainLoop loop;
   auto extension = makeUpdaterExtension(updater, loop.poster());
   RecordingPlatform platform;
@@ -94,7 +102,9 @@ TEST(UpdaterExtension, ChecksDownloadsAndStreamsIndexedEvents) {
 
   Call install;
   extension->invoke("download_and_install", {{"rid", offer["rid"]}, {"onEvent", "__CHANNEL__:12"}}, ctx,
-                    [&](zelvo::host::CommandOutcome o) { install = {true, std::move(o)}; });
+                    [&](zelvo::host::CommandOutcome o) {
+                      install = {true, std::move(o)};
+                    });
   loop.runUntil([&] { return install.done; });
   ASSERT_TRUE(std::holds_alternative<json>(install.outcome)) << std::get<std::string>(install.outcome);
   EXPECT_EQ(readFile(program), std::string(build.begin(), build.end()));
@@ -113,7 +123,8 @@ TEST(UpdaterExtension, RefusesMalformedArgumentsAndReportsFailuresAsText) {
   SigningKey key;
   auto updater = std::make_shared<Updater>(
       UpdaterSettings{{"http://127.0.0.1:9/none.json"}, key.publicKeyBase64(), "1.3.0", "linux", "x86_64", "", true},
-      makeCurlHttpClient({true}), makeReplaceExecutableInstaller("/nonexistent", nullptr), [](LogLevel, const std::string&) {});
+      makeCurlHttpClient({true}), makeReplaceExecutableInstaller("/nonexistent", nullptr),
+      [](LogLevel, const std::string&) {});
   MainLoop loop;
   auto extension = makeUpdaterExtension(updater, loop.poster());
   RecordingPlatform platform;
@@ -135,6 +146,7 @@ TEST(UpdaterExtension, RefusesMalformedArgumentsAndReportsFailuresAsText) {
     extension->invoke(c.command, c.args, ctx, [&](zelvo::host::CommandOutcome o) { call = {true, std::move(o)}; });
     loop.runUntil([&] { return call.done; });
     ASSERT_TRUE(std::holds_alternative<std::string>(call.outcome)) << c.command;
-    EXPECT_NE(std::get<std::string>(call.outcome).find(c.error), std::string::npos) << std::get<std::string>(call.outcome);
+    EXPECT_NE(std::get<std::string>(call.outcome).find(c.error), std::string::npos)
+        << std::get<std::string>(call.outcome);
   }
 }

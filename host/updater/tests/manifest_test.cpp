@@ -25,10 +25,12 @@ TEST(Manifest, PrefersInstallerKeyThenFallsBackToArchitectureKey) {
       "windows-x86_64":{"url":"https://u/plain","signature":"a"},
       "windows-x86_64-nsis":{"url":"https://u/nsis","signature":"b"}}})");
   std::vector<std::string> searched;
-  EXPECT_EQ(selectPackage(both, kWindowsKeys, [&](const std::string& l) { searched.push_back(l); }).url, "https://u/nsis");
+  EXPECT_EQ(selectPackage(both, kWindowsKeys, [&](const std::string& l) { searched.push_back(l); }).url,
+            "https://u/nsis");
   EXPECT_EQ(searched, std::vector<std::string>{"Searching for updater target 'windows-x86_64-nsis' in release data"});
 
-  auto archOnly = parseManifest(R"({"version":"1.4.0","platforms":{"windows-x86_64":{"url":"https://u/plain","signature":"a"}}})");
+  auto archOnly =
+      parseManifest(R"({"version":"1.4.0","platforms":{"windows-x86_64":{"url":"https://u/plain","signature":"a"}}})");
   EXPECT_EQ(selectPackage(archOnly, kWindowsKeys, noLog).url, "https://u/plain");
 }
 
@@ -56,7 +58,8 @@ TEST(Manifest, RejectsMalformedDocumentsWithTheFieldName) {
       {R"({"version":140,"url":"https://u","signature":"s"})", "invalid type for `version`"},
       {R"({"version":"1.4.0","signature":"s"})", "missing field `url`"},
       {R"({"version":"1.4.0","url":"https://u"})", "missing field `signature`"},
-      {R"({"version":"1.4.0","platforms":{"windows-x86_64":{"url":"https://u"}}})", "`signature` in `platforms.windows-x86_64`"},
+      {R"({"version":"1.4.0","platforms":{"windows-x86_64":{"url":"https://u"}}})",
+       "`signature` in `platforms.windows-x86_64`"},
       {R"({"version":"1.4.0","platforms":["x"]})", "invalid type for `platforms`"},
       {R"({"version":"1.4.0","pub_date":"yesterday","url":"https://u","signature":"s"})", "pub_date"},
       {R"({"version":"1.4.0","notes":7,"url":"https://u","signature":"s"})", "`notes`"},

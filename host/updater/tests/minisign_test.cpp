@@ -9,7 +9,8 @@ using namespace zelvo::updater::testing;
 
 namespace {
 
-const std::vector<uint8_t> kPackage = bytesOf("\x7f" "ELF new host build 1.4.0");
+const std::vector<uint8_t> kPackage = bytesOf("\x7f"
+                                              "ELF new host build 1.4.0");
 
 Release releaseOf(const std::string& version, const std::string& signature) {
   Release r;
@@ -66,8 +67,9 @@ TEST_F(MinisignTest, RefusesEveryTamperedInput) {
     // A genuine package signed for another version must not be installable under this manifest version.
     EXPECT_THROW(verifyPackage(pub, releaseOf("1.4.0", key_->sign(kPackage, "version:1.3.5", legacy)), kPackage),
                  SignatureError);
-    EXPECT_THROW(verifyPackage(pub, releaseOf("1.4.0", key_->sign(kPackage, "timestamp:1\tfile:zelvo", legacy)), kPackage),
-                 SignatureError);
+    EXPECT_THROW(
+        verifyPackage(pub, releaseOf("1.4.0", key_->sign(kPackage, "timestamp:1\tfile:zelvo", legacy)), kPackage),
+        SignatureError);
 
     // Editing the trusted comment by hand breaks the global signature.
     auto file = decodeBase64(good).value();
@@ -80,7 +82,8 @@ TEST_F(MinisignTest, RefusesEveryTamperedInput) {
 TEST_F(MinisignTest, AcceptsVersionTagVariantsInTheTrustedComment) {
   auto pub = decodePublicKey(key_->publicKeyBase64());
   EXPECT_NO_THROW(verifyPackage(pub, releaseOf("v1.4.0", key_->sign(kPackage, "file:z version:1.4.0")), kPackage));
-  EXPECT_THROW(verifyPackage(pub, releaseOf("1.4.0", key_->sign(kPackage, "version:1.4.0-beta")), kPackage), SignatureError);
+  EXPECT_THROW(verifyPackage(pub, releaseOf("1.4.0", key_->sign(kPackage, "version:1.4.0-beta")), kPackage),
+               SignatureError);
 }
 
 TEST(MinisignDecode, ExplainsUndecodableSignatures) {
@@ -88,9 +91,11 @@ TEST(MinisignDecode, ExplainsUndecodableSignatures) {
     decodeSignature("not base64 at all!");
     FAIL();
   } catch (const SignatureError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("The signature not base64 at all! could not be decoded, please check if it is a "
-                                          "valid base64 string.", 0),
-              0u)
+    EXPECT_EQ(
+        std::string(e.what()).rfind("The signature not base64 at all! could not be decoded, please check if it is a "
+                                    "valid base64 string.",
+                                    0),
+        0u)
         << e.what();
   }
   const char* malformed[] = {
@@ -98,7 +103,8 @@ TEST(MinisignDecode, ExplainsUndecodableSignatures) {
       "one line only",
       "untrusted comment: x\nAAAA\ntrusted comment: y\nAAAA",
   };
-  for (const char* text : malformed) EXPECT_THROW(decodeSignature(base64(std::string_view(text))), SignatureError) << text;
+  for (const char* text : malformed)
+    EXPECT_THROW(decodeSignature(base64(std::string_view(text))), SignatureError) << text;
 
   std::vector<uint8_t> unknownAlgorithm(74, 0);
   unknownAlgorithm[0] = 'X';
@@ -108,9 +114,7 @@ TEST(MinisignDecode, ExplainsUndecodableSignatures) {
   try {
     decodeSignature(base64(file));
     FAIL();
-  } catch (const SignatureError& e) {
-    EXPECT_STREQ(e.what(), "unsupported signature algorithm");
-  }
+  } catch (const SignatureError& e) { EXPECT_STREQ(e.what(), "unsupported signature algorithm"); }
 }
 
 TEST(MinisignDecode, PublicKeyFromFileOrKeyLine) {

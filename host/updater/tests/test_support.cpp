@@ -79,8 +79,9 @@ std::string SigningKey::publicKeyBase64() const { return base64(readFile(dir_.pa
 std::string SigningKey::sign(const std::vector<uint8_t>& data, const std::string& trustedComment, bool legacy) const {
   fs::path file = dir_.path() / "package.bin";
   writeFile(file, data);
-  run(std::string(ZELVO_TEST_MINISIGN) + " -S" + (legacy ? " -l" : "") + " -s " + quote((dir_.path() / "key.sec").string()) +
-      " -m " + quote(file.string()) + " -x " + quote(file.string() + ".minisig") + " -t " + quote(trustedComment));
+  run(std::string(ZELVO_TEST_MINISIGN) + " -S" + (legacy ? " -l" : "") + " -s " +
+      quote((dir_.path() / "key.sec").string()) + " -m " + quote(file.string()) + " -x " +
+      quote(file.string() + ".minisig") + " -t " + quote(trustedComment));
   return base64(readFile(file.string() + ".minisig"));
 }
 
@@ -127,7 +128,9 @@ HttpServer::~HttpServer() {
   ::close(listener_);
 }
 
-std::string HttpServer::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+std::string HttpServer::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
 
 void HttpServer::route(const std::string& path, Route route) {
   std::lock_guard lock(mutex_);
@@ -163,7 +166,9 @@ void HttpServer::serve() {
       std::lock_guard lock(mutex_);
       requests_.push_back(path);
       auto accept = request.find("\r\nAccept: ");
-      lastAccept_ = accept == std::string::npos ? "" : request.substr(accept + 10, request.find("\r\n", accept + 2) - accept - 10);
+      lastAccept_ = accept == std::string::npos
+                        ? ""
+                        : request.substr(accept + 10, request.find("\r\n", accept + 2) - accept - 10);
       if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
     }
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + " X\r\nConnection: close\r\n";

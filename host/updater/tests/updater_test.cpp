@@ -14,10 +14,12 @@ using nlohmann::json;
 
 namespace {
 
-const std::vector<uint8_t> kOldBuild = bytesOf("\x7f" "ELF old host 1.3.0");
+const std::vector<uint8_t> kOldBuild = bytesOf("\x7f"
+                                               "ELF old host 1.3.0");
 
 std::vector<uint8_t> newBuild() {
-  std::vector<uint8_t> bytes = bytesOf("\x7f" "ELF new host 1.4.0 ");
+  std::vector<uint8_t> bytes = bytesOf("\x7f"
+                                       "ELF new host 1.4.0 ");
   for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<uint8_t>(i * 7));  // several chunks on the wire
   return bytes;
 }
@@ -42,8 +44,14 @@ class UpdaterTest : public ::testing::Test {
   }
 
   Updater makeUpdater(const std::string& publicKey, TransferLimits limits = {}) {
-    UpdaterSettings s{{server_.url("/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}"), server_.url("/downloads/latest.json")},
-                      publicKey, "1.3.0", "linux", "x86_64", "", true};
+    UpdaterSettings s{{server_.url("/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}"),
+                       server_.url("/downloads/latest.json")},
+                      publicKey,
+                      "1.3.0",
+                      "linux",
+                      "x86_64",
+                      "",
+                      true};
     return Updater(s, makeCurlHttpClient({true}, limits),
                    makeReplaceExecutableInstaller(program_, [](LogLevel, const std::string&) {}),
                    [](LogLevel, const std::string&) {});
@@ -65,9 +73,7 @@ class UpdaterTest : public ::testing::Test {
     try {
       updater.downloadAndInstall(offer["rid"].get<uint64_t>(), [&](const json& e) { events_.push_back(e); });
       return "";
-    } catch (const UpdaterError& e) {
-      return e.what();
-    }
+    } catch (const UpdaterError& e) { return e.what(); }
   }
 
   std::string installed() { return readFile(program_); }
@@ -218,9 +224,7 @@ TEST_F(UpdaterTest, ConcurrentInstallsOfOneReleasePutItInEffectOnce) {
   auto run = [&](uint64_t rid, std::string& error) {
     try {
       updater.downloadAndInstall(rid, nullptr);
-    } catch (const UpdaterError& e) {
-      error = e.what();
-    }
+    } catch (const UpdaterError& e) { error = e.what(); }
   };
   std::thread a(run, first, std::ref(errors[0]));
   std::thread b(run, second, std::ref(errors[1]));

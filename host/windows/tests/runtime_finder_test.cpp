@@ -17,8 +17,8 @@ TEST(RuntimeFinder, FirstUsableRegistrationWins) {
   };
   const std::vector<Case> cases{
       {{}, std::nullopt},
-      {{{L"", L"C:\\A"}, {L"0.0.0.0", L"C:\\B"}}, std::nullopt},     // removed runtimes leave these behind
-      {{{L"120.0.1.2", L""}}, std::nullopt},                          // a version without a place
+      {{{L"", L"C:\\A"}, {L"0.0.0.0", L"C:\\B"}}, std::nullopt},  // removed runtimes leave these behind
+      {{{L"120.0.1.2", L""}}, std::nullopt},                      // a version without a place
       {{{L"", L""}, {L"120.0.1.2", L"C:\\B\\"}}, L"C:\\B\\120.0.1.2"},
       {{{L"121.0.0.1", L"C:\\Machine"}, {L"120.0.1.2", L"C:\\User"}}, L"C:\\Machine\\121.0.0.1"},
   };
@@ -46,9 +46,11 @@ class RegisteredRuntime : public ::testing::Test {
   void registerRuntime(const std::wstring& version) {
     const std::wstring location = root_.wstring();
     ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"pv", REG_SZ, version.c_str(),
-                              static_cast<DWORD>((version.size() + 1) * sizeof(wchar_t))), ERROR_SUCCESS);
+                              static_cast<DWORD>((version.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
     ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"location", REG_SZ, location.c_str(),
-                              static_cast<DWORD>((location.size() + 1) * sizeof(wchar_t))), ERROR_SUCCESS);
+                              static_cast<DWORD>((location.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
   }
   std::filesystem::path root_;
   std::filesystem::path dll_;

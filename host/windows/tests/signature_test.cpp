@@ -56,11 +56,17 @@ TEST(GcryptSignatures, Base64IsStrict) {
     std::optional<std::string> decoded;
   };
   const std::vector<Case> cases{
-      {"", ""},          {"Zm9v", "foo"},        {"Zm8=", "fo"},      {"Zg==", "f"},
-      {"Zm9v\nYmFy", "foobar"},                  {"Zm8", std::nullopt},  // missing padding
-      {"Zg=", std::nullopt},                     {"Zm9v=", std::nullopt},
-      {"Zh==", std::nullopt},                    // leftover bits that are not zero
-      {"Z=g=", std::nullopt},                    {"Zm9v!", std::nullopt},
+      {"", ""},
+      {"Zm9v", "foo"},
+      {"Zm8=", "fo"},
+      {"Zg==", "f"},
+      {"Zm9v\nYmFy", "foobar"},
+      {"Zm8", std::nullopt},  // missing padding
+      {"Zg=", std::nullopt},
+      {"Zm9v=", std::nullopt},
+      {"Zh==", std::nullopt},  // leftover bits that are not zero
+      {"Z=g=", std::nullopt},
+      {"Zm9v!", std::nullopt},
   };
   for (const auto& c : cases) {
     const auto out = decodeBase64(c.text);

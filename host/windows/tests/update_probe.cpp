@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   }
   const std::string origin = argv[1];
   UpdaterSettings settings = buildSettings(argv[3]);
-  settings.endpoints = {origin + "/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}", origin + "/downloads/latest.json"};
+  settings.endpoints = {origin + "/api/desktop-updates/{{target}}/{{arch}}/{{current_version}}",
+                        origin + "/downloads/latest.json"};
   settings.publicKey = argv[2];
   settings.allowLoopbackHttp = true;
   Logger log = [](LogLevel, const std::string& line) {
@@ -30,7 +31,13 @@ int main(int argc, char** argv) {
   };
   try {
     auto http = makeWinHttpClient({settings.allowLoopbackHttp});
-    auto installer = makePlatformInstaller("Zelvo", [] { std::puts("before-exit hook"); std::fflush(stdout); }, log);
+    auto installer = makePlatformInstaller(
+        "Zelvo",
+        [] {
+          std::puts("before-exit hook");
+          std::fflush(stdout);
+        },
+        log);
     Updater updater(settings, std::move(http), std::move(installer), log);
     const nlohmann::json offer = updater.check();
     std::printf("offer %s\n", offer.dump().c_str());

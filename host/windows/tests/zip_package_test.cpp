@@ -43,22 +43,49 @@ std::vector<uint8_t> makeZip(const std::vector<Entry>& entries) {
   std::vector<uint8_t> zip, central;
   for (const auto& e : entries) {
     const std::string data = e.deflate ? rawDeflate(e.content) : e.content;
-    const uint32_t crc = crc32(0L, reinterpret_cast<const Bytef*>(e.content.data()), static_cast<uInt>(e.content.size()));
+    const uint32_t crc =
+        crc32(0L, reinterpret_cast<const Bytef*>(e.content.data()), static_cast<uInt>(e.content.size()));
     const uint32_t offset = static_cast<uint32_t>(zip.size());
-    put32(zip, 0x04034b50); put16(zip, 20); put16(zip, 0); put16(zip, e.deflate ? 8 : 0); put32(zip, 0);
-    put32(zip, crc); put32(zip, data.size()); put32(zip, e.content.size()); put16(zip, e.name.size()); put16(zip, 0);
+    put32(zip, 0x04034b50);
+    put16(zip, 20);
+    put16(zip, 0);
+    put16(zip, e.deflate ? 8 : 0);
+    put32(zip, 0);
+    put32(zip, crc);
+    put32(zip, data.size());
+    put32(zip, e.content.size());
+    put16(zip, e.name.size());
+    put16(zip, 0);
     zip.insert(zip.end(), e.name.begin(), e.name.end());
     zip.insert(zip.end(), data.begin(), data.end());
-    put32(central, 0x02014b50); put16(central, 20); put16(central, 20); put16(central, 0); put16(central, e.deflate ? 8 : 0);
-    put32(central, 0); put32(central, crc); put32(central, data.size()); put32(central, e.content.size());
-    put16(central, e.name.size()); put16(central, 0); put16(central, 0); put16(central, 0); put16(central, 0);
-    put32(central, 0); put32(central, offset);
+    put32(central, 0x02014b50);
+    put16(central, 20);
+    put16(central, 20);
+    put16(central, 0);
+    put16(central, e.deflate ? 8 : 0);
+    put32(central, 0);
+    put32(central, crc);
+    put32(central, data.size());
+    put32(central, e.content.size());
+    put16(central, e.name.size());
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put16(central, 0);
+    put32(central, 0);
+    put32(central, offset);
     central.insert(central.end(), e.name.begin(), e.name.end());
   }
   const uint32_t centralAt = static_cast<uint32_t>(zip.size());
   zip.insert(zip.end(), central.begin(), central.end());
-  put32(zip, 0x06054b50); put16(zip, 0); put16(zip, 0); put16(zip, entries.size()); put16(zip, entries.size());
-  put32(zip, central.size()); put32(zip, centralAt); put16(zip, 0);
+  put32(zip, 0x06054b50);
+  put16(zip, 0);
+  put16(zip, 0);
+  put16(zip, entries.size());
+  put16(zip, entries.size());
+  put32(zip, central.size());
+  put32(zip, centralAt);
+  put16(zip, 0);
   return zip;
 }
 
@@ -67,7 +94,8 @@ auto wantsExe = [](std::string_view name) { return name.size() > 4 && name.subst
 TEST(ZipPackage, FirstWantedEntryIsExtractedStoredOrDeflated) {
   const std::string installer(5000, 'x');
   for (bool deflate : {false, true}) {
-    const auto zip = makeZip({{"notes.txt", "read me", deflate}, {"dir/", "", false}, {"Zelvo_1.4.0_x64-setup.exe", installer, deflate}});
+    const auto zip = makeZip(
+        {{"notes.txt", "read me", deflate}, {"dir/", "", false}, {"Zelvo_1.4.0_x64-setup.exe", installer, deflate}});
     ASSERT_TRUE(looksLikeZip(zip));
     const ExtractedFile file = extractFromZip(zip, wantsExe);
     EXPECT_EQ(file.name, "Zelvo_1.4.0_x64-setup.exe");
@@ -80,9 +108,7 @@ TEST(ZipPackage, ArchiveWithoutTheBinaryIsRefused) {
   try {
     extractFromZip(zip, wantsExe);
     FAIL() << "extracted something";
-  } catch (const UpdaterError& e) {
-    EXPECT_STREQ(e.what(), "binary for the current target not found in the archive");
-  }
+  } catch (const UpdaterError& e) { EXPECT_STREQ(e.what(), "binary for the current target not found in the archive"); }
 }
 
 TEST(ZipPackage, DamagedArchivesAreRefused) {

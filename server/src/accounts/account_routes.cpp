@@ -73,8 +73,9 @@ std::variant<unsigned, Response> applyProfileChanges(const json& body, User& u) 
     if (!newCorp.empty()) {
       auto digits = rules::normalizeCorporateNumber(newCorp);
       if (!digits || !rules::isValidCorporateNumber(*digits))
-        return Response::error(422, "CORPORATE_NUMBER_INVALID",
-                               "Invalid 13-digit Japanese Corporate Number checksum. Please enter a valid 13-digit number.");
+        return Response::error(
+            422, "CORPORATE_NUMBER_INVALID",
+            "Invalid 13-digit Japanese Corporate Number checksum. Please enter a valid 13-digit number.");
       u.profileData["corporateNumber"] = *digits;
     }
     identityChanged = textIn(u.profileData, "corporateNumber") != oldCorp;
@@ -84,13 +85,15 @@ std::variant<unsigned, Response> applyProfileChanges(const json& body, User& u) 
     const std::string rso = textIn(u.agencyProfile, "isaRsoNumber");
     if (permit != textIn(oldAgency, "mhlwPermitNumber")) {
       if (!permit.empty() && !rules::isValidPlacementPermit(permit))
-        return Response::error(422, "PERMIT_NUMBER_INVALID", "The placement permit number must look like 13-ユ-123456.");
+        return Response::error(422, "PERMIT_NUMBER_INVALID",
+                               "The placement permit number must look like 13-ユ-123456.");
       if (!permit.empty()) u.agencyProfile["mhlwPermitNumber"] = rules::normalizePermitText(permit);
       identityChanged = true;
     }
     if (rso != textIn(oldAgency, "isaRsoNumber")) {
       if (!rso.empty() && !rules::isValidRsoNumber(rso))
-        return Response::error(422, "RSO_NUMBER_INVALID", "The support organisation number must look like 19登-123456.");
+        return Response::error(422, "RSO_NUMBER_INVALID",
+                               "The support organisation number must look like 19登-123456.");
       if (!rso.empty()) u.agencyProfile["isaRsoNumber"] = rules::normalizePermitText(rso);
       identityChanged = true;
     }
@@ -136,15 +139,20 @@ Response patchMe(Context& ctx, Request& req, Principal& p) {
 }
 
 Response getVerification(Context&, Request&, Principal& p) {
-  if (p.user.role == "driver") return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
+  if (p.user.role == "driver")
+    return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
   return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(p.user)}});
 }
 
 std::optional<Response> verificationRefusal(const User& u, std::int64_t now) {
-  if (u.role == "driver") return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
-  if (u.verificationStatus == "verified") return Response::error(409, "ALREADY_VERIFIED", "This account is already verified.");
-  if (u.verificationStatus == "pending") return Response::error(409, "ALREADY_PENDING", "A verification request is already waiting.");
-  if (u.verificationStatus == "rejected" && u.verificationDecidedAt && now - *u.verificationDecidedAt < kVerificationCooldownMs)
+  if (u.role == "driver")
+    return Response::error(404, "NOT_APPLICABLE", "Verification applies to companies and agencies.");
+  if (u.verificationStatus == "verified")
+    return Response::error(409, "ALREADY_VERIFIED", "This account is already verified.");
+  if (u.verificationStatus == "pending")
+    return Response::error(409, "ALREADY_PENDING", "A verification request is already waiting.");
+  if (u.verificationStatus == "rejected" && u.verificationDecidedAt &&
+      now - *u.verificationDecidedAt < kVerificationCooldownMs)
     return Response::error(429, "COOLDOWN", "Please wait before asking again.",
                            {{"retryAt", isoTime(*u.verificationDecidedAt + kVerificationCooldownMs)}});
   const auto missing = accounts::missingVerificationFields(u);
@@ -165,7 +173,9 @@ Response requestVerification(Context& ctx, Request&, Principal& p) {
   });
   if (refusal) return *refusal;
   if (!saved) return accountGone();
-  return Response::json(200, {{"success", true}, {"verification", accounts::verificationJson(*saved)}, {"user", accounts::userJson(*saved)}});
+  return Response::json(
+      200,
+      {{"success", true}, {"verification", accounts::verificationJson(*saved)}, {"user", accounts::userJson(*saved)}});
 }
 
 json licenseJson(const User& u) {
@@ -186,7 +196,8 @@ Response submitLicense(Context& ctx, Request& req, Principal& p) {
   const std::string expiresAt = api::stringField(body, "expiresAt");
   const std::string image = api::stringField(body, "image");
   if (type.empty()) return Response::error(400, "VALIDATION_ERROR", "Choose the licence type.");
-  if (!rules::parseIsoDate(expiresAt)) return Response::error(400, "VALIDATION_ERROR", "Enter the expiry date as YYYY-MM-DD.");
+  if (!rules::parseIsoDate(expiresAt))
+    return Response::error(400, "VALIDATION_ERROR", "Enter the expiry date as YYYY-MM-DD.");
   constexpr std::string_view kPrefix = "data:image/jpeg;base64,";
   if (image.rfind(kPrefix, 0) != 0) return Response::error(400, "VALIDATION_ERROR", "The photo must be a JPEG image.");
   if ((image.size() - kPrefix.size()) / 4 * 3 > kMaxLicensePhotoBytes)
@@ -196,7 +207,8 @@ Response submitLicense(Context& ctx, Request& req, Principal& p) {
       static_cast<unsigned char>(raw[0]) != 0xFF || static_cast<unsigned char>(raw[1]) != 0xD8)
     return Response::error(400, "VALIDATION_ERROR", "The photo must be a JPEG image.");
   User u = p.user;
-  u.license = {{"type", type}, {"expiresAt", expiresAt}, {"status", "pending"}, {"note", ""}, {"submittedAt", isoTime(nowMs())}};
+  u.license = {
+      {"type", type}, {"expiresAt", expiresAt}, {"status", "pending"}, {"note", ""}, {"submittedAt", isoTime(nowMs())}};
   // The photo is kept apart from the record and removed once an operator has reviewed it.
   ctx.db->transaction([&](store::Connection& c) {
     accounts::writeUserColumns(c, u, accounts::UserColumns::License);
@@ -250,7 +262,11 @@ Response listSessions(Context& ctx, Request&, Principal& p) {
 
 Response revokeSession(Context& ctx, Request& req, Principal& p) {
   bool ended = false;
-  ctx.db->run([&](store::Connection& c) { ended = accounts::revokeSession(c, req.params["id"], p.user.id, "SESSION_REVOKED", nowMs()); }, false);
+  ctx.db->run(
+      [&](store::Connection& c) {
+        ended = accounts::revokeSession(c, req.params["id"], p.user.id, "SESSION_REVOKED", nowMs());
+      },
+      false);
   if (!ended) return Response::error(404, "NOT_FOUND", "No such session.");
   return Response::json(200, {{"success", true}});
 }

@@ -41,8 +41,7 @@ std::string bearerToken(const http::Request& req) {
 DeviceInfo deviceFrom(const http::Request& req, const nlohmann::json& body) {
   return {bounded(body, "deviceId", req.header("x-zelvo-device-id"), 120),
           bounded(body, "platform", req.header("x-zelvo-platform"), 20),
-          bounded(body, "appVersion", req.header("x-zelvo-app-version"), 40),
-          bounded(body, "deviceName", "", 120)};
+          bounded(body, "appVersion", req.header("x-zelvo-app-version"), 40), bounded(body, "deviceName", "", 120)};
 }
 
 std::optional<http::Response> accountBlocked(const User& u, std::int64_t now) {
@@ -77,8 +76,9 @@ std::string issueImpersonationToken(Context& ctx, const User& u, std::int64_t tt
 
 void audit(Context& ctx, const std::string& actor, const std::string& userId, const std::string& action,
            const std::string& detail) {
-  ctx.db->exec("INSERT INTO audit_log (id, at, actor, user_id, action, detail) VALUES ($1, $2, $3, $4, $5, $6)",
-               {crypto::randomHex(12), nowMs(), actor, userId, action, std::string(zelvo::text::utf8Prefix(detail, 500))});
+  ctx.db->exec(
+      "INSERT INTO audit_log (id, at, actor, user_id, action, detail) VALUES ($1, $2, $3, $4, $5, $6)",
+      {crypto::randomHex(12), nowMs(), actor, userId, action, std::string(zelvo::text::utf8Prefix(detail, 500))});
 }
 
 std::optional<http::Response> refuseImpersonatedWrite(Context& ctx, const http::Request& req) {
@@ -133,7 +133,8 @@ nlohmann::json createSession(Context& ctx, store::Connection& c, const User& u, 
   const std::string sessionId = "ses_" + crypto::randomHex(16);
   const std::string refresh = "zr_" + crypto::randomToken(32);
   const std::int64_t expires = now + ctx.config.refreshTokenTtlSec * 1000;
-  insertSession(c, {sessionId, u.id, refreshHash(refresh), expires, d.deviceId, d.platform, d.appVersion, d.deviceName, now});
+  insertSession(
+      c, {sessionId, u.id, refreshHash(refresh), expires, d.deviceId, d.platform, d.appVersion, d.deviceName, now});
   const auto access = issueAccessToken(ctx, u, sessionId);
   return {{"token", access},
           {"accessToken", access},
@@ -147,14 +148,16 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
                                                             const DeviceInfo& d) {
   const auto now = nowMs();
   const std::string oldHash = refreshHash(token);
-  std::variant<nlohmann::json, http::Response> outcome = sessionEnded("INVALID_REFRESH_TOKEN", "Unknown refresh token.");
+  std::variant<nlohmann::json, http::Response> outcome =
+      sessionEnded("INVALID_REFRESH_TOKEN", "Unknown refresh token.");
   bool revokeForReuse = false;
   std::string reusedSession;
 
   ctx.db->transaction([&](store::Connection& c) {
-    auto current = c.exec(std::string("SELECT s.id, s.revoked_at, s.revoke_code, s.refresh_expires_at, ") +
-                              kUserColumns + " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.refresh_hash = $1",
-                          {oldHash});
+    auto current =
+        c.exec(std::string("SELECT s.id, s.revoked_at, s.revoke_code, s.refresh_expires_at, ") + kUserColumns +
+                   " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.refresh_hash = $1",
+               {oldHash});
     if (!current.empty()) {
       const auto& row = current.rows[0];
       const std::string sessionId = row.text(0);
@@ -200,10 +203,9 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
       }
       // Lost the race to a concurrent rotation: fall through to the rotated-token rules.
     }
-    auto rotated = c.exec(
-        "SELECT s.id, s.previous_hash, s.previous_valid_until, s.revoked_at, s.revoke_code "
-        "FROM rotated_refresh_tokens r JOIN sessions s ON s.id = r.session_id WHERE r.hash = $1",
-        {oldHash});
+    auto rotated = c.exec("SELECT s.id, s.previous_hash, s.previous_valid_until, s.revoked_at, s.revoke_code "
+                          "FROM rotated_refresh_tokens r JOIN sessions s ON s.id = r.session_id WHERE r.hash = $1",
+                          {oldHash});
     if (rotated.empty()) return;  // never ours: INVALID_REFRESH_TOKEN
     const auto& row = rotated.rows[0];
     if (!row.isNull(3)) {

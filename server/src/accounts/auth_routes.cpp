@@ -46,9 +46,9 @@ std::optional<RoleChoice> parseRole(std::string role, std::string companyType) {
 
 const std::string& dummyPasswordHash(Context& ctx) {
   // Verified against when the address is unknown, so a wrong address takes as long as a wrong password.
-  static const std::string hash = crypto::hashPassword(
-      crypto::randomHex(16),
-      ctx.config.fastPasswordHashing ? crypto::PasswordCost::Minimal : crypto::PasswordCost::Interactive);
+  static const std::string hash =
+      crypto::hashPassword(crypto::randomHex(16), ctx.config.fastPasswordHashing ? crypto::PasswordCost::Minimal
+                                                                                 : crypto::PasswordCost::Interactive);
   return hash;
 }
 
@@ -108,7 +108,8 @@ Response login(Context& ctx, Request& req) {
   const std::string wantedRole = stringField(body, "role");
   if (!wantedRole.empty() && wantedRole != "guest") {
     auto wanted = parseRole(wantedRole, stringField(body, "companyType"));
-    const std::string actualType = user->role == "company" ? (user->companyType.empty() ? "logistics" : user->companyType) : "";
+    const std::string actualType =
+        user->role == "company" ? (user->companyType.empty() ? "logistics" : user->companyType) : "";
     bool mismatch = !wanted || wanted->role != user->role;
     // Within companies only the driving-school distinction matters for which screens open.
     if (!mismatch && user->role == "company")
@@ -127,9 +128,10 @@ Response login(Context& ctx, Request& req) {
 
 // The registration, already judged by the engine's sign-up rules, copied into the account as stored:
 // numbers normalised, verification left to the operator.
-std::optional<Response> applyRegistration(const json& body, const RoleChoice& role,
-                                          const rules::RegistrationForm& form, User& u) {
-  const json profileIn = body.contains("profileData") && body["profileData"].is_object() ? body["profileData"] : json::object();
+std::optional<Response> applyRegistration(const json& body, const RoleChoice& role, const rules::RegistrationForm& form,
+                                          User& u) {
+  const json profileIn =
+      body.contains("profileData") && body["profileData"].is_object() ? body["profileData"] : json::object();
   Response failure;
   if (!accounts::mergeProfileFields(u.profileData, profileIn, failure)) return failure;
 
@@ -138,7 +140,8 @@ std::optional<Response> applyRegistration(const json& body, const RoleChoice& ro
     if (!rules::isBlank(form.corporateNumber))
       u.profileData["corporateNumber"] = rules::normalizeCorporateNumber(form.corporateNumber).value_or("");
     if (role.role == "agency") {
-      const json agencyIn = body.contains("agencyProfile") && body["agencyProfile"].is_object() ? body["agencyProfile"] : json::object();
+      const json agencyIn =
+          body.contains("agencyProfile") && body["agencyProfile"].is_object() ? body["agencyProfile"] : json::object();
       json agency = json::object();
       accounts::mergeAgencyFields(agency, agencyIn);
       agency["corpNumber"] = u.profileData["corporateNumber"];
@@ -169,7 +172,8 @@ Response registerAccount(Context& ctx, Request& req) {
 
   User u;
   u.email = rules::canonicalEmail(stringField(body, "email"));
-  if (!rules::isPlausibleEmail(u.email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
+  if (!rules::isPlausibleEmail(u.email))
+    return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
   const std::string password = stringField(body, "password");
   std::string companyType = stringField(body, "companyType");
   if (companyType.empty() && body.contains("profileData")) companyType = textIn(body["profileData"], "companyType");
@@ -208,8 +212,7 @@ Response registerAccount(Context& ctx, Request& req) {
   if (!accounts::isEmailTokenFor(ctx, verificationToken, u.email)) return emailVerificationInvalid();
   bool exists = false;
   ctx.db->run([&](store::Connection& c) { exists = accounts::findUserByEmail(c, u.email).has_value(); }, false);
-  if (exists)
-    return Response::error(409, "EMAIL_EXISTS", "An account with this email already exists.");
+  if (exists) return Response::error(409, "EMAIL_EXISTS", "An account with this email already exists.");
   u.passwordHash = crypto::hashPassword(password, passwordCost(ctx));
 
   json tokens;
@@ -232,7 +235,8 @@ Response sendOtpRoute(Context& ctx, Request& req) {
   if (auto refused = api::readBody(req, body)) return *refused;
   if (auto r = limit(ctx, "otp-send-ip:" + api::clientAddress(ctx, req), 30, 600)) return *r;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
-  if (!rules::isPlausibleEmail(email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
+  if (!rules::isPlausibleEmail(email))
+    return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
   return accounts::sendOtp(ctx, email);
 }
 
@@ -260,7 +264,8 @@ Response checkEmail(Context& ctx, Request& req) {
   if (auto refused = api::readBody(req, body)) return *refused;
   if (auto r = limit(ctx, "check-email-ip:" + api::clientAddress(ctx, req), 30, 60)) return *r;
   const std::string email = rules::canonicalEmail(stringField(body, "email"));
-  if (!rules::isPlausibleEmail(email)) return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
+  if (!rules::isPlausibleEmail(email))
+    return Response::error(400, "INVALID_EMAIL", "Please enter a valid e-mail address.");
   bool exists = false;
   ctx.db->run([&](store::Connection& c) { exists = accounts::findUserByEmail(c, email).has_value(); }, false);
   return Response::json(200, {{"success", true}, {"exists", exists}});
@@ -311,7 +316,8 @@ Response resetPassword(Context& ctx, Request& req) {
 Response refresh(Context& ctx, Request& req) {
   json body;
   if (auto refused = api::readBody(req, body)) return *refused;
-  const std::string token = body.contains("refreshToken") && body["refreshToken"].is_string() ? body["refreshToken"].get<std::string>() : "";
+  const std::string token =
+      body.contains("refreshToken") && body["refreshToken"].is_string() ? body["refreshToken"].get<std::string>() : "";
   if (token.empty() || token.size() > 512)
     return Response::error(401, "INVALID_REFRESH_TOKEN", "A refresh token is required.");
   auto outcome = accounts::refreshSession(ctx, token, accounts::deviceFrom(req, body));

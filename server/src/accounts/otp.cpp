@@ -46,7 +46,8 @@ http::Response sendOtp(Context& ctx, const std::string& email) {
     }
     auto global = c.exec("SELECT COUNT(*) FROM otp_codes WHERE created_at > $1", {now - 3'600'000});
     if (global.rows[0].integer(0) >= kOtpGlobalHourlyCap) {
-      refusal = http::rateLimited("OTP_GLOBAL_LIMIT", "Too many codes are being sent right now. Please try later.", 300);
+      refusal =
+          http::rateLimited("OTP_GLOBAL_LIMIT", "Too many codes are being sent right now. Please try later.", 300);
       return;
     }
     c.exec("INSERT INTO otp_codes (id, email, code_hash, created_at, expires_at) VALUES ($1, $2, $3, $4, $5)",
@@ -58,11 +59,11 @@ http::Response sendOtp(Context& ctx, const std::string& email) {
     return http::Response::error(503, "OTP_DELIVERY_FAILED", "The code could not be sent. Please try again.");
   }
   return http::Response::json(200, {{"success", true},
-                                     {"session_id", id},
-                                     {"expiresInSec", kOtpLifetimeSec},
-                                     {"resendAfterSec", kOtpResendSec},
-                                     {"delayed", false},
-                                     {"message", "A verification code was sent to your e-mail address."}});
+                                    {"session_id", id},
+                                    {"expiresInSec", kOtpLifetimeSec},
+                                    {"resendAfterSec", kOtpResendSec},
+                                    {"delayed", false},
+                                    {"message", "A verification code was sent to your e-mail address."}});
 }
 
 std::optional<std::string> normaliseOtpCode(const std::string& input) {
@@ -101,10 +102,10 @@ std::variant<std::string, http::Response> checkOtp(Context& ctx, const std::stri
       return;
     }
     // Count the attempt before comparing, atomically, so parallel guesses cannot exceed the limit.
-    auto counted = c.exec(
-        "UPDATE otp_codes SET attempts = attempts + 1 WHERE id = $1 AND attempts < $2 AND consumed_at IS NULL "
-        "RETURNING attempts",
-        {id, std::int64_t{kOtpMaxAttempts}});
+    auto counted =
+        c.exec("UPDATE otp_codes SET attempts = attempts + 1 WHERE id = $1 AND attempts < $2 AND consumed_at IS NULL "
+               "RETURNING attempts",
+               {id, std::int64_t{kOtpMaxAttempts}});
     if (counted.empty()) {
       outcome = http::Response::error(400, "OTP_LOCKED", "Too many wrong codes. Please ask for a new one.",
                                       {{"attemptsLeft", 0}});

@@ -77,9 +77,7 @@ std::optional<http::Response> registrationRefusal(RegistrationProblem problem) {
   const char* message = "";
   switch (problem) {
     case RegistrationProblem::None: return std::nullopt;
-    case RegistrationProblem::RoleInvalid:
-      code = "INVALID_ROLE", message = "Choose driver, company or agency.";
-      break;
+    case RegistrationProblem::RoleInvalid: code = "INVALID_ROLE", message = "Choose driver, company or agency."; break;
     case RegistrationProblem::TermsRequired:
       code = "CONSENT_REQUIRED", message = "Please accept the terms of use and the privacy policy.";
       break;
@@ -90,15 +88,11 @@ std::optional<http::Response> registrationRefusal(RegistrationProblem problem) {
     case RegistrationProblem::PasswordTooLong:
       code = "WEAK_PASSWORD", message = "Password must be between 8 and 128 characters long.";
       break;
-    case RegistrationProblem::NameRequired:
-      code = "NAME_REQUIRED", message = "Please enter your full name.";
-      break;
+    case RegistrationProblem::NameRequired: code = "NAME_REQUIRED", message = "Please enter your full name."; break;
     case RegistrationProblem::BirthDateInvalid:
       code = "INVALID_BIRTH_DATE", message = "Please enter a valid date of birth (age must be between 16 and 100).";
       break;
-    case RegistrationProblem::PhoneRequired:
-      code = "PHONE_REQUIRED", message = "Please enter a phone number.";
-      break;
+    case RegistrationProblem::PhoneRequired: code = "PHONE_REQUIRED", message = "Please enter a phone number."; break;
     case RegistrationProblem::AddressRequired:
       code = "ADDRESS_REQUIRED", message = "Please enter your address or a 7-digit postal code.";
       break;
@@ -125,8 +119,7 @@ std::optional<http::Response> registrationRefusal(RegistrationProblem problem) {
       code = "SUPPORTED_LANGUAGES_REQUIRED", message = "Choose at least one supported language.";
       break;
   }
-  return http::Response::error(400, code, message,
-                               {{"problem", std::string(zelvo::accounts::problemName(problem))}});
+  return http::Response::error(400, code, message, {{"problem", std::string(zelvo::accounts::problemName(problem))}});
 }
 
 }  // namespace zelvo::server::accounts

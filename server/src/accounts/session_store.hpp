@@ -32,9 +32,11 @@ bool revokeSession(store::Connection& c, const std::string& sessionId, const std
 // Ends one session by id alone: for a chain found through a reused refresh token.
 bool revokeSessionById(store::Connection& c, const std::string& sessionId, const std::string& code, std::int64_t now);
 // Ends every live session of the user; the number ended.
-std::int64_t revokeAllSessions(store::Connection& c, const std::string& userId, const std::string& code, std::int64_t now);
+std::int64_t revokeAllSessions(store::Connection& c, const std::string& userId, const std::string& code,
+                               std::int64_t now);
 // Ends the session a refresh token belongs to, the current token or any rotated one of its chain.
-void revokeByRefreshHash(store::Connection& c, const std::string& refreshHash, const std::string& code, std::int64_t now);
+void revokeByRefreshHash(store::Connection& c, const std::string& refreshHash, const std::string& code,
+                         std::int64_t now);
 
 // Sessions ended or expired for longer than `before` allows: forgotten.
 void deleteStaleSessions(store::Connection& c, std::int64_t before);

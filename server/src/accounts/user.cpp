@@ -74,13 +74,12 @@ store::SqlValue jsonOrNull(const nlohmann::json& j) {
 
 void insertUser(store::Connection& c, const User& u) {
   const auto now = nowMs();
-  c.exec(
-      "INSERT INTO users (id, email, password_hash, role, company_type, full_name, company_name, phone, avatar, "
-      "profile_data, agency_profile, consents, verification_status, created_at, updated_at) "
-      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $14)",
-      {u.id, u.email, u.passwordHash, u.role, u.companyType.empty() ? store::SqlValue(nullptr) : u.companyType,
-       u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
-       dumpOrNull(u.consents), u.verificationStatus, now});
+  c.exec("INSERT INTO users (id, email, password_hash, role, company_type, full_name, company_name, phone, avatar, "
+         "profile_data, agency_profile, consents, verification_status, created_at, updated_at) "
+         "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $14)",
+         {u.id, u.email, u.passwordHash, u.role, u.companyType.empty() ? store::SqlValue(nullptr) : u.companyType,
+          u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
+          dumpOrNull(u.consents), u.verificationStatus, now});
 }
 
 void writeUserColumns(store::Connection& c, const User& u, unsigned columns) {
@@ -88,17 +87,15 @@ void writeUserColumns(store::Connection& c, const User& u, unsigned columns) {
   // was read (a new password hash, an operator's decision) is left as it is.
   const auto now = nowMs();
   if (columns & UserColumns::Profile)
-    c.exec(
-        "UPDATE users SET full_name = $2, company_name = $3, phone = $4, avatar = $5, profile_data = $6, "
-        "agency_profile = $7, updated_at = $8 WHERE id = $1",
-        {u.id, u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
-         now});
+    c.exec("UPDATE users SET full_name = $2, company_name = $3, phone = $4, avatar = $5, profile_data = $6, "
+           "agency_profile = $7, updated_at = $8 WHERE id = $1",
+           {u.id, u.fullName, u.companyName, u.phone, u.avatar, dumpOrNull(u.profileData), jsonOrNull(u.agencyProfile),
+            now});
   if (columns & UserColumns::Verification)
-    c.exec(
-        "UPDATE users SET verification_status = $2, verification_requested_at = $3, verification_decided_at = $4, "
-        "updated_at = $5 WHERE id = $1",
-        {u.id, u.verificationStatus, optionalValue(u.verificationRequestedAt), optionalValue(u.verificationDecidedAt),
-         now});
+    c.exec("UPDATE users SET verification_status = $2, verification_requested_at = $3, verification_decided_at = $4, "
+           "updated_at = $5 WHERE id = $1",
+           {u.id, u.verificationStatus, optionalValue(u.verificationRequestedAt),
+            optionalValue(u.verificationDecidedAt), now});
   if (columns & UserColumns::License)
     c.exec("UPDATE users SET license = $2, updated_at = $3 WHERE id = $1", {u.id, jsonOrNull(u.license), now});
   if (columns & UserColumns::Deletion)

@@ -18,7 +18,7 @@ struct User {
   nlohmann::json consents = nlohmann::json::object();
   std::string verificationStatus = "none";
   std::optional<std::int64_t> verificationRequestedAt, verificationDecidedAt;
-  nlohmann::json license;  // null when none was submitted
+  nlohmann::json license;         // null when none was submitted
   std::string status = "active";  // active | suspended | disabled
   std::optional<std::int64_t> suspendedUntil;
   std::string suspensionReason;

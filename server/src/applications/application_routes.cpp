@@ -57,7 +57,7 @@ Value residenceProfile(const accounts::User& u) {
 }
 
 Response applicationAnswer(Context& ctx, int status, const StoredApplication& app, const accounts::User& reader,
-                          bool withSuccess) {
+                           bool withSuccess) {
   Value body = Value::object();
   ctx.db->run(
       [&](store::Connection& c) {
@@ -84,7 +84,8 @@ Response apply(Context& ctx, Request& req, Principal& me) {
     return Response::error(400, "VALIDATION_ERROR", "applicantData must be an object.");
   StoredApplication app;
   // Personal numbers and prohibited personal data never reach storage, whatever the client put in.
-  if (applicantData && applicantData->isObject()) app.applicantData = applications::withoutProhibitedData(*applicantData);
+  if (applicantData && applicantData->isObject())
+    app.applicantData = applications::withoutProhibitedData(*applicantData);
   if (json::write(app.applicantData).size() > kMaxApplicantDataBytes)
     return Response::error(413, "PAYLOAD_TOO_LARGE", "The applicant details are too large.");
   if (auto r = api::limit(ctx, "apply:" + me.user.id, 120, 3600)) return *r;
@@ -103,11 +104,14 @@ Response apply(Context& ctx, Request& req, Principal& me) {
   try {
     ctx.db->transaction([&](store::Connection& c) {
       const auto listing = listings::findListing(c, kind, app.targetId);
-      if (!listing || zelvo::listings::isDemoRecord(listing->record) || zelvo::listings::isInactiveListing(listing->record))
+      if (!listing || zelvo::listings::isDemoRecord(listing->record) ||
+          zelvo::listings::isInactiveListing(listing->record))
         return void(refusal = Response::error(404, "NOT_FOUND", "This listing no longer exists."));
       if (listings::hasEnded(listing->record, app.createdAt))
-        return void(refusal = Response::error(410, "LISTING_EXPIRED", "This listing has ended and takes no more applications."));
-      if (kind == listings::Kind::Job && !zelvo::listings::canApplyFromResidence(listing->record, residenceProfile(me.user)))
+        return void(refusal = Response::error(410, "LISTING_EXPIRED",
+                                              "This listing has ended and takes no more applications."));
+      if (kind == listings::Kind::Job &&
+          !zelvo::listings::canApplyFromResidence(listing->record, residenceProfile(me.user)))
         return void(refusal = Response::error(403, "JAPAN_RESIDENTS_ONLY",
                                               "This job is only open to applicants who live in Japan."));
       if (kind == listings::Kind::Job)
@@ -131,7 +135,7 @@ Response list(Context& ctx, Request& req, Principal& me) {
   const auto query = listings::parseQuery(req.query);
   const auto flag = query.find("referred");
   const bool referred = flag != query.end() && (flag->second == "1" || flag->second == "true");
-  const auto side = referred ? applications::Side::Referrer
+  const auto side = referred                 ? applications::Side::Referrer
                     : isCompanySide(me.user) ? applications::Side::Owner
                                              : applications::Side::Applicant;
   Value items = Value::array();
@@ -178,7 +182,8 @@ Response change(Context& ctx, Request& req, Principal& me) {
         return void(refusal = Response::error(403, "FORBIDDEN", "Only the applicant can withdraw an application."));
       // A withdrawn application is closed; the applicant may have applied again since.
       if (status && app.status == "withdrawn")
-        return void(refusal = Response::error(409, "APPLICATION_WITHDRAWN", "The applicant has withdrawn this application."));
+        return void(refusal =
+                        Response::error(409, "APPLICATION_WITHDRAWN", "The applicant has withdrawn this application."));
     } else if ((status && status->asString() != "withdrawn") || schedule || paid) {
       return void(refusal = Response::error(403, "FORBIDDEN", "Applicants can only withdraw their application."));
     }

@@ -81,8 +81,8 @@ const std::vector<std::string_view>& schemaStatements() {
 }
 
 bool isKnownStatus(std::string_view status) {
-  for (std::string_view s : {"submitted", "reviewed", "reviewing", "interview", "accepted", "enrolled", "rejected",
-                             "hired", "withdrawn"})
+  for (std::string_view s :
+       {"submitted", "reviewed", "reviewing", "interview", "accepted", "enrolled", "rejected", "hired", "withdrawn"})
     if (s == status) return true;
   return false;
 }
@@ -98,8 +98,9 @@ void insertApplication(store::Connection& c, const StoredApplication& a) {
 }
 
 void updateApplication(store::Connection& c, const StoredApplication& a) {
-  c.exec("UPDATE applications SET status = $2, shoukai_paid = $3, interview_schedule = $4, updated_at = $5 WHERE id = $1",
-         {a.id, a.status, std::int64_t{a.shoukaiPaid ? 1 : 0}, scheduleColumn(a.interviewSchedule), a.updatedAt});
+  c.exec(
+      "UPDATE applications SET status = $2, shoukai_paid = $3, interview_schedule = $4, updated_at = $5 WHERE id = $1",
+      {a.id, a.status, std::int64_t{a.shoukaiPaid ? 1 : 0}, scheduleColumn(a.interviewSchedule), a.updatedAt});
 }
 
 std::optional<StoredApplication> findApplication(store::Connection& c, const std::string& id) {

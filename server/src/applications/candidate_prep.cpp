@@ -66,9 +66,9 @@ std::optional<http::Response> candidatePrepRefusal(const accounts::User& applica
   if (missing && missing->isArray())
     for (const auto& item : missing->items())
       if (item.isString()) extra["missingItems"].push_back(item.asString());
-  return http::Response::error(422, "CANDIDATE_PREP_REQUIRED",
-                               "This job asks for skilled-worker preparation that your Document Passport does not show yet.",
-                               extra);
+  return http::Response::error(
+      422, "CANDIDATE_PREP_REQUIRED",
+      "This job asks for skilled-worker preparation that your Document Passport does not show yet.", extra);
 }
 
 Value withoutProhibitedData(const Value& record) { return ssw::sanitizeFacts(record).record; }

@@ -62,8 +62,8 @@ Mail newApplication(Context& ctx, const User& me, const json& body) {
   if (applicantName.empty()) applicantName = shortLine(me.fullName, 80);
   if (!mail.to) return mail;
   mail.subject = "新しい応募 / New application: " + jobTitle;
-  mail.text = applicantName + " さんから「" + jobTitle + "」に応募がありました。\n" + applicantName + " applied for \"" +
-              jobTitle + "\". Open Zelvo to review the application.\n";
+  mail.text = applicantName + " さんから「" + jobTitle + "」に応募がありました。\n" + applicantName +
+              " applied for \"" + jobTitle + "\". Open Zelvo to review the application.\n";
   return mail;
 }
 

@@ -12,7 +12,8 @@ std::string normalizeReferrerId(std::string_view given) {
   return id;
 }
 
-std::optional<std::string> acceptedReferrer(store::Connection& c, std::string_view given, const StoredApplication& app) {
+std::optional<std::string> acceptedReferrer(store::Connection& c, std::string_view given,
+                                            const StoredApplication& app) {
   const std::string id = normalizeReferrerId(given);
   if (id.empty() || id == app.applicantId || id == app.ownerId) return std::nullopt;
   const auto referrer = accounts::findUserById(c, id);

@@ -63,8 +63,9 @@ void CallRegistry::closeEndedSessions(Context& ctx) {
           // ids keep the check cheap with many sockets open.
           std::vector<std::string> ids(open.begin(), open.end());
           for (std::size_t from = 0; from < ids.size(); from += 100) {
-            std::string sql = std::string("SELECT s.id, ") + accounts::kUserColumns +
-                              " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.revoked_at IS NULL AND s.id IN (";
+            std::string sql =
+                std::string("SELECT s.id, ") + accounts::kUserColumns +
+                " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.revoked_at IS NULL AND s.id IN (";
             store::Params params;
             for (std::size_t i = from; i < std::min(ids.size(), from + 100); ++i) {
               sql += (params.empty() ? "$" : ", $") + std::to_string(params.size() + 1);

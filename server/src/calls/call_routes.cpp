@@ -52,18 +52,19 @@ void registerCallRoutes(http::Router& router, http::WsRouter& sockets, Context& 
     if (auto* refusal = std::get_if<http::Response>(&who)) return std::move(*refusal);
     auto& principal = std::get<accounts::Principal>(who);
     // Calling someone acts in the account's name; an administrator's look-only view may not.
-    if (principal.impersonation)
-      return http::Response::error(403, "IMPERSONATION_READ_ONLY", "Admin view: read-only");
-    return http::WsSession([&registry, userId = principal.user.id, sessionId = principal.sessionId](http::WsChannel& channel) {
-      return serveCaller(channel, registry, userId, sessionId);
-    });
+    if (principal.impersonation) return http::Response::error(403, "IMPERSONATION_READ_ONLY", "Admin view: read-only");
+    return http::WsSession([&registry, userId = principal.user.id, sessionId = principal.sessionId](
+                               http::WsChannel& channel) { return serveCaller(channel, registry, userId, sessionId); });
   });
   // The same path without an upgrade: say what it is instead of a bare 404.
-  router.add("GET", "/ws/calls", [](http::Request&) {
-    auto res = http::Response::error(426, "UPGRADE_REQUIRED", "This endpoint is a WebSocket.");
-    res.setHeader("Upgrade", "websocket");
-    return res;
-  }, http::Cost::Light);
+  router.add(
+      "GET", "/ws/calls",
+      [](http::Request&) {
+        auto res = http::Response::error(426, "UPGRADE_REQUIRED", "This endpoint is a WebSocket.");
+        res.setHeader("Upgrade", "websocket");
+        return res;
+      },
+      http::Cost::Light);
 }
 
 }  // namespace zelvo::server

@@ -41,9 +41,7 @@ std::int64_t toInteger(const std::string& flag, const std::string& v, std::int64
   std::int64_t n = 0;
   try {
     n = std::stoll(v, &used);
-  } catch (...) {
-    used = 0;
-  }
+  } catch (...) { used = 0; }
   if (used != v.size() || v.empty() || n < min || n > max)
     throw std::invalid_argument(flag + " needs a whole number between " + std::to_string(min) + " and " +
                                 std::to_string(max) + ", got \"" + v + "\"");
@@ -93,24 +91,28 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
   else if (name == "access-log") c.accessLog = v;
   else if (name == "allowed-origins") c.allowedOrigins = splitList(v);
   else if (name == "public-web-origin") c.publicWebOrigin = webOrigin(v);
-  else if (name == "max-body-bytes") c.maxBodyBytes = static_cast<std::size_t>(toInteger("--max-body-bytes", v, 1024, 1LL << 30));
+  else if (name == "max-body-bytes")
+    c.maxBodyBytes = static_cast<std::size_t>(toInteger("--max-body-bytes", v, 1024, 1LL << 30));
   else if (name == "access-token-ttl") c.accessTokenTtlSec = toInteger("--access-token-ttl", v, 360, 86400);
   else if (name == "refresh-token-ttl") c.refreshTokenTtlSec = toInteger("--refresh-token-ttl", v, 3600, 400LL * 86400);
   else if (name == "refresh-grace") c.refreshGraceSec = toInteger("--refresh-grace", v, 0, 60);
   else if (name == "threads") c.threads = static_cast<int>(toInteger("--threads", v, 0, 256));
   else if (name == "trust-proxy") c.trustProxy = v == "1" || v == "true" || v == "yes";
   else if (name == "trusted-proxies") c.trustedProxies = parseRanges("--trusted-proxies", v);
-  else if (name == "max-connections") c.maxConnections = static_cast<std::size_t>(toInteger("--max-connections", v, 0, 1000000));
-  else if (name == "password-queue") c.passwordQueue = static_cast<std::size_t>(toInteger("--password-queue", v, 0, 100000));
-  else if (name == "call-sockets-per-user") c.callSocketsPerUser = static_cast<std::size_t>(toInteger("--call-sockets-per-user", v, 1, 100));
+  else if (name == "max-connections")
+    c.maxConnections = static_cast<std::size_t>(toInteger("--max-connections", v, 0, 1000000));
+  else if (name == "password-queue")
+    c.passwordQueue = static_cast<std::size_t>(toInteger("--password-queue", v, 0, 100000));
+  else if (name == "call-sockets-per-user")
+    c.callSocketsPerUser = static_cast<std::size_t>(toInteger("--call-sockets-per-user", v, 1, 100));
   else if (name == "fast-password-hashing") c.fastPasswordHashing = v == "1" || v == "true" || v == "yes";
   else if (name == "no-rate-limits") c.rateLimitsOff = v == "1" || v == "true" || v == "yes";
   else if (name == "translate-url") {
     translation::parseServiceUrl(v);  // refuses a malformed URL, or plain http off this machine, at start-up
     c.translateUrl = v;
-  }
-  else if (name == "translate-key") c.translateKey = v;
-  else if (name == "debug-slow-query-ms") c.debugSlowQueryMs = static_cast<int>(toInteger("--debug-slow-query-ms", v, 0, 60000));
+  } else if (name == "translate-key") c.translateKey = v;
+  else if (name == "debug-slow-query-ms")
+    c.debugSlowQueryMs = static_cast<int>(toInteger("--debug-slow-query-ms", v, 0, 60000));
   else throw std::invalid_argument("unknown option --" + name + " (see zelvo-server --help)");
 }
 

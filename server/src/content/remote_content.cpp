@@ -57,8 +57,8 @@ nlohmann::json contentAnswer(const nlohmann::json& file) {
   const auto given = objectOr(file, "flags");
   nlohmann::json flags = nlohmann::json::object();
   for (auto f : kFlags) flags[f] = !(given.contains(f) && given[f].is_boolean() && !given[f].get<bool>());
-  flags["maintenance"] = given.contains("maintenance") && given["maintenance"].is_boolean() &&
-                         given["maintenance"].get<bool>();
+  flags["maintenance"] =
+      given.contains("maintenance") && given["maintenance"].is_boolean() && given["maintenance"].get<bool>();
   const auto a = objectOr(file, "announcement");
   nlohmann::json announcement = {
       {"enabled", a.contains("enabled") && a["enabled"].is_boolean() && a["enabled"].get<bool>()},

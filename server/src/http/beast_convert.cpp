@@ -39,12 +39,10 @@ BeastResponse toBeast(Response&& res, unsigned version, bool keepAlive, bool hea
 
 Response parseFailure(const boost::system::error_code& ec) {
   Response r;
-  if (ec == bhttp::error::body_limit)
-    r = Response::error(413, "PAYLOAD_TOO_LARGE", "The request body is too large.");
+  if (ec == bhttp::error::body_limit) r = Response::error(413, "PAYLOAD_TOO_LARGE", "The request body is too large.");
   else if (ec == bhttp::error::header_limit)
     r = Response::error(431, "HEADERS_TOO_LARGE", "The request headers are too large.");
-  else
-    r = Response::error(400, "BAD_REQUEST", "The request could not be read.");
+  else r = Response::error(400, "BAD_REQUEST", "The request could not be read.");
   r.closeConnection = true;
   return r;
 }

@@ -39,14 +39,15 @@ constexpr auto kAcceptBackoffMin = std::chrono::milliseconds(10);
 constexpr auto kAcceptBackoffMax = std::chrono::milliseconds(1000);
 
 bool outOfDescriptors(const boost::system::error_code& ec) {
-  if (ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space || ec == asio::error::no_memory) return true;
+  if (ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space || ec == asio::error::no_memory)
+    return true;
   return ec.category() == asio::error::get_system_category() && ec.value() == ENFILE;
 }
 
 bool isDisconnect(const boost::system::error_code& ec) {
   return ec == bhttp::error::end_of_stream || ec == asio::error::eof || ec == asio::error::connection_reset ||
-         ec == asio::error::operation_aborted || ec == beast::error::timeout || ec == asio::ssl::error::stream_truncated ||
-         ec == asio::error::broken_pipe;
+         ec == asio::error::operation_aborted || ec == beast::error::timeout ||
+         ec == asio::ssl::error::stream_truncated || ec == asio::error::broken_pipe;
 }
 
 // The request line and headers parsed so far, so an early refusal still gets CORS headers and a log line.
@@ -172,9 +173,7 @@ asio::awaitable<void> serveSocket(Stream& stream, BeastRequest upgradeRequest, H
   if (ec) co_return;
   try {
     co_await accepted.session(channel);
-  } catch (const std::exception& e) {
-    std::cerr << "socket session failed: " << e.what() << "\n";
-  }
+  } catch (const std::exception& e) { std::cerr << "socket session failed: " << e.what() << "\n"; }
   co_await channel.close(websocket::close_code::normal, "");
 }
 
@@ -209,7 +208,8 @@ asio::awaitable<bool> writeFile(Stream& stream, Response&& res, unsigned version
     const std::size_t got = file.read(chunk.data(), want, ec);
     if (ec || got == 0) co_return false;  // the file shrank under us: the length we promised is wrong
     beast::get_lowest_layer(stream).expires_after(kStallTimeout);
-    auto [wec, wn] = co_await asio::async_write(stream, asio::buffer(chunk.data(), got), asio::as_tuple(asio::use_awaitable));
+    auto [wec, wn] =
+        co_await asio::async_write(stream, asio::buffer(chunk.data(), got), asio::as_tuple(asio::use_awaitable));
     (void)wn;
     if (wec) co_return false;
     sent += got;
@@ -228,7 +228,8 @@ asio::awaitable<void> serveRequests(Stream& stream, Handler& app, const std::str
     auto [ec, n] = co_await bhttp::async_read_header(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
     if (!ec && !parser.is_done()) {
       beast::get_lowest_layer(stream).expires_after(kBodyTimeout);
-      auto [bodyEc, bodyBytes] = co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
+      auto [bodyEc, bodyBytes] =
+          co_await bhttp::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
       ec = bodyEc;
       n = bodyBytes;
     }
@@ -295,9 +296,7 @@ asio::awaitable<void> servePlain(tcp::socket socket, Handler& app, std::size_t b
   beast::tcp_stream stream(std::move(socket));
   try {
     co_await serveRequests(stream, app, remote, bodyLimit);
-  } catch (const std::exception& e) {
-    std::cerr << "connection error: " << e.what() << "\n";
-  }
+  } catch (const std::exception& e) { std::cerr << "connection error: " << e.what() << "\n"; }
   stream.socket().shutdown(tcp::socket::shutdown_send, ec);
 }
 
@@ -313,9 +312,7 @@ asio::awaitable<void> serveTls(tcp::socket socket, asio::ssl::context& tls, Hand
     co_await serveRequests(stream, app, remote, bodyLimit);
     beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(5));
     co_await stream.async_shutdown(asio::as_tuple(asio::use_awaitable));
-  } catch (const std::exception& e) {
-    std::cerr << "connection error: " << e.what() << "\n";
-  }
+  } catch (const std::exception& e) { std::cerr << "connection error: " << e.what() << "\n"; }
 }
 
 }  // namespace
@@ -399,10 +396,8 @@ struct HttpServer::Impl {
       const auto executor = socket.get_executor();
       ++open;
       auto done = [this](std::exception_ptr) { connectionClosed(); };
-      if (tls)
-        asio::co_spawn(executor, serveTls(std::move(socket), *tls, app, config.maxBodyBytes), done);
-      else
-        asio::co_spawn(executor, servePlain(std::move(socket), app, config.maxBodyBytes), done);
+      if (tls) asio::co_spawn(executor, serveTls(std::move(socket), *tls, app, config.maxBodyBytes), done);
+      else asio::co_spawn(executor, servePlain(std::move(socket), app, config.maxBodyBytes), done);
     }
   }
 };
@@ -416,7 +411,8 @@ void HttpServer::listen() {
   if (!c.tlsCert.empty()) {
     impl_->tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     impl_->tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                            asio::ssl::context::no_tlsv1_1);
     impl_->tls->use_certificate_chain_file(c.tlsCert);
     impl_->tls->use_private_key_file(c.tlsKey, asio::ssl::context::pem);
   }
@@ -447,9 +443,7 @@ void HttpServer::every(std::chrono::seconds interval, std::function<void()> job)
         for (;;) {
           try {
             job();
-          } catch (const std::exception& e) {
-            std::cerr << "background job failed: " << e.what() << "\n";
-          }
+          } catch (const std::exception& e) { std::cerr << "background job failed: " << e.what() << "\n"; }
           timer.expires_after(interval);
           auto [ec] = co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
           if (ec) co_return;

@@ -11,9 +11,9 @@
 namespace zelvo::server::http {
 
 struct Request {
-  std::string method;  // upper case, as sent
-  std::string path;    // percent-decoded, without the query
-  std::string query;   // raw text after "?"
+  std::string method;                                        // upper case, as sent
+  std::string path;                                          // percent-decoded, without the query
+  std::string query;                                         // raw text after "?"
   std::vector<std::pair<std::string, std::string>> headers;  // names in lower case
   std::string body;
   std::string remoteAddress;

@@ -10,12 +10,28 @@ using json::Value;
 
 // Fields a client may not set on its own listings: who owns it, whether it is verified, and the times
 // the server keeps. Verification is not stored at all: answers take it from the author's account.
-constexpr std::string_view kServerFields[] = {
-    "authorId",          "ownerId",          "companyId",        "author_id",        "owner_id",
-    "company_id",        "verified",         "authorVerified",   "authorVerifiedAt", "verifiedAt",
-    "isContractVerified", "companyVerified", "verificationStatus", "corporateNumberVerified", "registryChecked",
-    "isMine",            "publishedAt",      "published_at",     "updatedAt",        "deletedAt",
-    "deleted",           "moderation"};
+constexpr std::string_view kServerFields[] = {"authorId",
+                                              "ownerId",
+                                              "companyId",
+                                              "author_id",
+                                              "owner_id",
+                                              "company_id",
+                                              "verified",
+                                              "authorVerified",
+                                              "authorVerifiedAt",
+                                              "verifiedAt",
+                                              "isContractVerified",
+                                              "companyVerified",
+                                              "verificationStatus",
+                                              "corporateNumberVerified",
+                                              "registryChecked",
+                                              "isMine",
+                                              "publishedAt",
+                                              "published_at",
+                                              "updatedAt",
+                                              "deletedAt",
+                                              "deleted",
+                                              "moderation"};
 
 std::string base36(std::uint64_t v, std::size_t width) {
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";

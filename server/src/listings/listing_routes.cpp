@@ -32,8 +32,8 @@ namespace rules = zelvo::listings;
 const char* itemWord(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
 
 Response notFound(Kind kind, const std::string& id) {
-  const std::string text = kind == Kind::Job ? "Job post not found (ID: " + id + ")."
-                                             : "Driving school post not found (ID: " + id + ").";
+  const std::string text =
+      kind == Kind::Job ? "Job post not found (ID: " + id + ")." : "Driving school post not found (ID: " + id + ").";
   return Response::error(404, "NOT_FOUND", text);
 }
 
@@ -67,8 +67,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
   query.cursor = param(q, "cursor");
   if (const auto since = param(q, "since"); !since.empty()) {
     query.since = listings::parseTimeMs(since);
-    if (!query.since)
-      return Response::error(400, "VALIDATION_ERROR", "since must be an ISO 8601 time.");
+    if (!query.since) return Response::error(400, "VALIDATION_ERROR", "since must be an ISO 8601 time.");
   }
   query.prefecture = param(q, "prefecture");
   query.city = param(q, "city");
@@ -91,8 +90,9 @@ Response list(Context& ctx, Request& req, Kind kind) {
   // Public pages (not change feeds, not one's own list) may come from the page cache.
   std::string cacheKey;
   if (!query.since && !query.own) {
-    for (const auto& part : {std::string(listings::kindName(kind)), std::to_string(query.limit), query.cursor, query.prefecture,
-                             query.city, query.station, query.license, query.q, std::to_string(query.minSalary), query.authorId})
+    for (const auto& part :
+         {std::string(listings::kindName(kind)), std::to_string(query.limit), query.cursor, query.prefecture,
+          query.city, query.station, query.license, query.q, std::to_string(query.minSalary), query.authorId})
       (cacheKey += part) += '\x1f';
     if (auto cached = listings::pageCache().get(cacheKey)) return Response::jsonText(200, std::move(*cached));
   }
@@ -118,7 +118,9 @@ Response list(Context& ctx, Request& req, Kind kind) {
     json::Value shown;
     // Withdrawn, paused or hidden listings of others: only what a device needs to drop its copy.
     if (!own && (rules::isInactiveListing(record) || rules::isDemoRecord(record))) shown = listings::tombstone(record);
-    else shown = listings::listingView(record, item.author, own ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public, serverTime);
+    else
+      shown = listings::listingView(record, item.author,
+                                    own ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public, serverTime);
     if (i) body += ",";
     json::writeTo(body, shown);
   }
@@ -163,8 +165,9 @@ json::Value ownView(const accounts::User& me, const json::Value& record) {
 std::optional<Response> refuseAuthor(const accounts::User& u, Kind kind) {
   const bool allowed = kind == Kind::Job ? (u.role == "company" || u.role == "agency") : u.role == "company";
   if (allowed) return std::nullopt;
-  return Response::error(403, "FORBIDDEN", kind == Kind::Job ? "Only company and agency accounts can publish jobs."
-                                                             : "Only company accounts can publish driving schools.");
+  return Response::error(403, "FORBIDDEN",
+                         kind == Kind::Job ? "Only company and agency accounts can publish jobs."
+                                           : "Only company accounts can publish driving schools.");
 }
 
 // Parses and validates a listing body; on failure, the answer to give.
@@ -178,7 +181,8 @@ std::variant<json::Value, Response> readPayload(const Request& req) {
 
 json::Value validate(Kind kind, const json::Value& payload, const std::string& id, std::int64_t now) {
   const rules::NewRecordDefaults defaults{id, isoTime(now)};
-  return kind == Kind::Job ? rules::validateJobPayload(payload, defaults) : rules::validateSchoolPayload(payload, defaults);
+  return kind == Kind::Job ? rules::validateJobPayload(payload, defaults)
+                           : rules::validateSchoolPayload(payload, defaults);
 }
 
 Response invalid(json::Value verdict) {
@@ -266,11 +270,14 @@ void registerListingRoutes(http::Router& router, Context& ctx) {
     const std::string base = kind == Kind::Job ? "/api/jobs" : "/api/schools";
     router.add("GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); });
     router.add("GET", base + "/:id", [&ctx, kind](Request& req) { return getOne(ctx, req, kind); });
-    router.add("POST", base, api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return create(c, r, p, kind); }));
-    router.add("PUT", base + "/:id",
-               api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, false); }));
-    router.add("DELETE", base + "/:id",
-               api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return change(c, r, p, kind, true); }));
+    router.add("POST", base,
+               api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return create(c, r, p, kind); }));
+    router.add("PUT", base + "/:id", api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) {
+                 return change(c, r, p, kind, false);
+               }));
+    router.add("DELETE", base + "/:id", api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) {
+                 return change(c, r, p, kind, true);
+               }));
   }
   listings::rebuildPlaceIndex(*ctx.db);
   listings::refreshSearchText(*ctx.db);

@@ -181,7 +181,8 @@ void writePlaces(store::Connection& c, Kind kind, const StoredListing& listing, 
 
 void rebuildPlaceIndex(store::Database& db) {
   db.transaction([](store::Connection& c) {
-    if (!c.exec("SELECT 1 FROM listing_places LIMIT 1").empty() || c.exec("SELECT 1 FROM listings LIMIT 1").empty()) return;
+    if (!c.exec("SELECT 1 FROM listing_places LIMIT 1").empty() || c.exec("SELECT 1 FROM listings LIMIT 1").empty())
+      return;
     for (const auto& row : c.exec("SELECT kind, id, prefecture_ids, published_at FROM listings").rows) {
       StoredListing l;
       l.id = row.text(1);
@@ -286,7 +287,8 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
       where += " AND p.prefecture_id = " + bind(prefecture);
     }
     if (!q.license.empty())
-      where += " AND l.license_ids LIKE " + bind(containsPattern("," + rules::canonicalLicence(q.license) + ",")) + " ESCAPE '\\'";
+      where += " AND l.license_ids LIKE " + bind(containsPattern("," + rules::canonicalLicence(q.license) + ",")) +
+               " ESCAPE '\\'";
     if (q.minSalary > 0) where += " AND l.monthly_salary >= " + bind(q.minSalary);
     // The first words go into the statement; any further ones are checked per row, so the number of
     // distinct prepared statements stays small whatever the query.
@@ -306,8 +308,8 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   // A prefecture search walks that prefecture's rows of the place table, newest first.
   // The author's verification is read with the rows: the badge is the account's as it stands now.
   const std::string authors = " LEFT JOIN users u ON u.id = l.author_id";
-  const std::string from = byPlace ? " FROM listing_places p JOIN listings l ON l.kind = p.kind AND l.id = p.id" + authors +
-                                         " WHERE p.kind = $1 AND "
+  const std::string from = byPlace ? " FROM listing_places p JOIN listings l ON l.kind = p.kind AND l.id = p.id" +
+                                         authors + " WHERE p.kind = $1 AND "
                                    : " FROM listings l" + authors + " WHERE ";
   const std::string order = changes ? "l.updated_at" : byPlace ? "p.published_at" : "l.published_at";
   const std::string idColumn = byPlace ? "p.id" : "l.id";
@@ -328,9 +330,11 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
       const std::string at = "$" + std::to_string(p.size());
       p.push_back(position->id);
       const std::string id = "$" + std::to_string(p.size());
-      sql += " AND (" + order + " " + after + " " + at + " OR (" + order + " = " + at + " AND " + idColumn + " " + after + " " + id + "))";
+      sql += " AND (" + order + " " + after + " " + at + " OR (" + order + " = " + at + " AND " + idColumn + " " +
+             after + " " + id + "))";
     }
-    sql += " ORDER BY " + order + " " + direction + ", " + idColumn + " " + direction + " LIMIT " + std::to_string(batch);
+    sql +=
+        " ORDER BY " + order + " " + direction + ", " + idColumn + " " + direction + " LIMIT " + std::to_string(batch);
     const auto rows = db.exec(sql, p).rows;
     for (const auto& row : rows) {
       position = Cursor{row.integer(2), row.text(0)};

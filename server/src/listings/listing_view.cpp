@@ -12,10 +12,9 @@ using json::Value;
 
 // Verification as it was copied into the record when it was written (older records) or sent by a
 // client: never trusted, the account decides.
-constexpr std::string_view kVerificationFields[] = {
-    "verified",           "authorVerified",          "authorVerifiedAt", "verifiedAt",
-    "isContractVerified", "companyVerified",         "verificationStatus", "corporateNumberVerified",
-    "registryChecked"};
+constexpr std::string_view kVerificationFields[] = {"verified",           "authorVerified",          "authorVerifiedAt",
+                                                    "verifiedAt",         "isContractVerified",      "companyVerified",
+                                                    "verificationStatus", "corporateNumberVerified", "registryChecked"};
 
 bool isVerificationField(std::string_view key) {
   for (auto f : kVerificationFields)

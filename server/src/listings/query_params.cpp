@@ -66,7 +66,8 @@ std::optional<std::int64_t> parseTimeMs(std::string_view s) {
   std::size_t i = 10;
   std::int64_t offsetMin = 0;
   if (i < s.size() && (s[i] == 'T' || s[i] == ' ')) {
-    if (!digits(s, i + 1, 2, &h) || s.size() < i + 6 || s[i + 3] != ':' || !digits(s, i + 4, 2, &mi)) return std::nullopt;
+    if (!digits(s, i + 1, 2, &h) || s.size() < i + 6 || s[i + 3] != ':' || !digits(s, i + 4, 2, &mi))
+      return std::nullopt;
     i += 6;
     if (i < s.size() && s[i] == ':') {
       if (!digits(s, i + 1, 2, &sec)) return std::nullopt;

@@ -62,7 +62,8 @@ Response unblock(Context& ctx, Request& req, accounts::Principal& me) {
   if (!targetType.empty() && !moderation::isTargetType(targetType))
     return Response::error(400, "VALIDATION_ERROR", "targetType must be a listing or account type such as \"job\".");
   const std::string& targetId = req.params["targetId"];
-  if (targetId.empty() || targetId.size() > 128) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
+  if (targetId.empty() || targetId.size() > 128)
+    return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
   ctx.db->transaction([&](store::Connection& c) { moderation::removeBlock(c, me.user.id, targetType, targetId); });
   Value answer = Value::object();
   answer.set("success", true);
@@ -71,9 +72,11 @@ Response unblock(Context& ctx, Request& req, accounts::Principal& me) {
 
 Response list(Context& ctx, Request&, accounts::Principal& me) {
   Value items = Value::array();
-  ctx.db->run([&](store::Connection& c) {
-    for (const auto& b : moderation::listBlocks(c, me.user.id)) items.push(blockJson(b));
-  }, false);
+  ctx.db->run(
+      [&](store::Connection& c) {
+        for (const auto& b : moderation::listBlocks(c, me.user.id)) items.push(blockJson(b));
+      },
+      false);
   Value answer = Value::object();
   answer.set("blocks", std::move(items));
   return api::jsonAnswer(200, answer);

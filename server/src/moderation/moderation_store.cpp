@@ -12,10 +12,9 @@ Block blockFromRow(const store::Row& row) {
 }
 
 std::optional<Block> findBlock(store::Connection& c, const Block& b) {
-  const auto r = c.exec(
-      "SELECT id, user_id, target_type, target_id, reason, created_at FROM blocks"
-      " WHERE user_id = $1 AND target_type = $2 AND target_id = $3",
-      {b.userId, b.targetType, b.targetId});
+  const auto r = c.exec("SELECT id, user_id, target_type, target_id, reason, created_at FROM blocks"
+                        " WHERE user_id = $1 AND target_type = $2 AND target_id = $3",
+                        {b.userId, b.targetType, b.targetId});
   if (r.empty()) return std::nullopt;
   return blockFromRow(r.rows.front());
 }
@@ -83,8 +82,9 @@ std::int64_t removeBlock(store::Connection& c, const std::string& userId, const 
                          const std::string& targetId) {
   if (targetType.empty())
     return c.exec("DELETE FROM blocks WHERE user_id = $1 AND target_id = $2", {userId, targetId}).affected;
-  return c.exec("DELETE FROM blocks WHERE user_id = $1 AND target_type = $2 AND target_id = $3",
-                {userId, targetType, targetId})
+  return c
+      .exec("DELETE FROM blocks WHERE user_id = $1 AND target_type = $2 AND target_id = $3",
+            {userId, targetType, targetId})
       .affected;
 }
 

@@ -39,7 +39,8 @@ std::string required(std::map<std::string, std::string>& o, const std::string& n
 
 accounts::User requireUser(Context& ctx, const std::string& email) {
   std::optional<accounts::User> u;
-  ctx.db->run([&](store::Connection& c) { u = accounts::findUserByEmail(c, zelvo::accounts::canonicalEmail(email)); }, false);
+  ctx.db->run([&](store::Connection& c) { u = accounts::findUserByEmail(c, zelvo::accounts::canonicalEmail(email)); },
+              false);
   if (!u) throw std::invalid_argument("no account uses " + email);
   return *u;
 }
@@ -64,12 +65,13 @@ int createAccount(Context& ctx, std::map<std::string, std::string> o) {
   }
   u.fullName = o.count("name") ? o["name"] : u.email.substr(0, u.email.find('@'));
   if (u.role != "driver") u.companyName = u.fullName;
-  if (u.role == "agency") u.agencyProfile = {{"agencyName", u.fullName}, {"verifiedByAdmin", false}, {"verificationStatus", "pending"}};
+  if (u.role == "agency")
+    u.agencyProfile = {{"agencyName", u.fullName}, {"verifiedByAdmin", false}, {"verificationStatus", "pending"}};
   u.id = "usr_" + crypto::randomHex(12);
   u.createdAt = nowMs();
   u.consents = {{"terms", true}, {"privacy", true}, {"version", "operator"}};
-  u.passwordHash = crypto::hashPassword(password, ctx.config.fastPasswordHashing ? crypto::PasswordCost::Minimal
-                                                                                 : crypto::PasswordCost::Interactive);
+  u.passwordHash = crypto::hashPassword(
+      password, ctx.config.fastPasswordHashing ? crypto::PasswordCost::Minimal : crypto::PasswordCost::Interactive);
   try {
     ctx.db->run([&](store::Connection& c) { accounts::insertUser(c, u); }, false);
   } catch (const store::UniqueViolation&) {

@@ -125,7 +125,8 @@ boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
     // The job gets its own copy: should the connection be torn down (shutdown) while it waits in the
     // queue, nothing it reads goes away under it.
     auto copy = std::make_shared<http::Request>(req);
-    std::optional<http::Response> ran = co_await runOnPool(heavyWork_, [this, handler, copy] { return invoke(*handler, *copy); });
+    std::optional<http::Response> ran =
+        co_await runOnPool(heavyWork_, [this, handler, copy] { return invoke(*handler, *copy); });
     res = std::move(ran);
     if (!res) {
       res = http::Response::error(503, "SERVER_BUSY", "The server is busy. Please try again in a moment.");
@@ -166,12 +167,14 @@ static http::Response failureAnswer(const http::Request& req) {
   }
 }
 
-std::optional<http::Response> Application::route(http::Request& req, const http::RouteHandler** handler, http::Cost* cost) {
+std::optional<http::Response> Application::route(http::Request& req, const http::RouteHandler** handler,
+                                                 http::Cost* cost) {
   // CORS preflight: answered for any known path, with our methods and headers for allowed origins.
   if (req.method == "OPTIONS") {
     http::Response res = http::Response::noContent();
     const auto origin = req.header("origin");
-    if (!origin.empty() && originAllowed(origin) && requestedHeadersAllowed(req.header("access-control-request-headers"))) {
+    if (!origin.empty() && originAllowed(origin) &&
+        requestedHeadersAllowed(req.header("access-control-request-headers"))) {
       res.setHeader("Access-Control-Allow-Methods", kAllowedMethods);
       res.setHeader("Access-Control-Allow-Headers", kAllowedHeaders);
       res.setHeader("Access-Control-Max-Age", "600");
@@ -184,8 +187,7 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
       if (auto refused = accounts::refuseImpersonatedWrite(ctx_, req)) return *refused;
     }
     switch (router_.match(req, handler, cost)) {
-      case http::Router::Match::NotFound:
-        return http::Response::error(404, "NOT_FOUND", "No such endpoint.");
+      case http::Router::Match::NotFound: return http::Response::error(404, "NOT_FOUND", "No such endpoint.");
       case http::Router::Match::WrongMethod: {
         auto res = http::Response::error(405, "METHOD_NOT_ALLOWED", "This method is not supported here.");
         std::string allow;
@@ -193,21 +195,16 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
         res.setHeader("Allow", allow);
         return res;
       }
-      case http::Router::Match::Found:
-        return std::nullopt;
+      case http::Router::Match::Found: return std::nullopt;
     }
-  } catch (const std::exception&) {
-    return failureAnswer(req);
-  }
+  } catch (const std::exception&) { return failureAnswer(req); }
   return std::nullopt;
 }
 
 http::Response Application::invoke(const http::RouteHandler& handler, http::Request& req) {
   try {
     return handler(req);
-  } catch (const std::exception&) {
-    return failureAnswer(req);
-  }
+  } catch (const std::exception&) { return failureAnswer(req); }
 }
 
 }  // namespace zelvo::server

@@ -10,7 +10,8 @@ std::unique_ptr<Context> buildContext(ServerConfig config) {
   crypto::initialise();
   resolveDirectories(config);
   auto ctx = std::make_unique<Context>();
-  const int threads = config.threads > 0 ? config.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads =
+      config.threads > 0 ? config.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   ctx->db = store::openDatabase(config.databaseUrl, threads + 1);
   store::migrate(*ctx->db);
   ctx->signer = std::make_unique<JwtSigner>(loadOrCreateSigningSecret(config));

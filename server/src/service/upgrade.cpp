@@ -43,9 +43,9 @@ std::variant<http::Handler::Upgrade, http::Response> Application::upgrade(http::
     return finish(http::Response::error(403, "ORIGIN_NOT_ALLOWED", "This origin may not open a socket here."));
   const auto offered = http::headerList(req.header("sec-websocket-protocol"));
   if (std::find(offered.begin(), offered.end(), http::kWsSubprotocol) == offered.end())
-    return finish(http::Response::error(400, "SUBPROTOCOL_REQUIRED",
-                                        std::string("The socket must offer the subprotocol \"") +
-                                            http::kWsSubprotocol + "\"."));
+    return finish(
+        http::Response::error(400, "SUBPROTOCOL_REQUIRED",
+                              std::string("The socket must offer the subprotocol \"") + http::kWsSubprotocol + "\"."));
   bearerFromSubprotocol(req, offered);
 
   std::variant<http::WsSession, http::Response> decision;

@@ -146,7 +146,8 @@ std::string head(Lang lang, std::string_view title, std::string_view description
   const auto& t = shareTexts(lang);
   std::string out = "<!doctype html>\n<html lang=\"";
   out += places::langCode(lang);
-  out += "\">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  out +=
+      "\">\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   out += "<title>" + escapeHtml(title) + " | " + std::string(kProduct) + "</title>\n";
   meta(out, "name", "description", description);
   meta(out, "name", "robots", "noindex");

@@ -11,18 +11,18 @@ using places::Lang;
 
 struct ShareTexts {
   std::string_view openInApp;
-  std::string_view fallback;      // above the plain link, for when the button does nothing
+  std::string_view fallback;  // above the plain link, for when the button does nothing
   std::string_view salary;
-  std::string_view workplace;     // a job's location
-  std::string_view schoolPlace;   // a driving school's location
+  std::string_view workplace;    // a job's location
+  std::string_view schoolPlace;  // a driving school's location
   std::string_view price;
   std::string_view ended;
   std::string_view jobNotFound;
   std::string_view schoolNotFound;
   std::string_view notFoundText;
-  std::string_view tagline;       // what the product is, for previews of pages without a listing
+  std::string_view tagline;  // what the product is, for previews of pages without a listing
   std::string_view openHome;
-  std::string_view ogLocale;      // e.g. "ja_JP"
+  std::string_view ogLocale;  // e.g. "ja_JP"
 };
 
 const ShareTexts& shareTexts(Lang lang);

@@ -104,8 +104,7 @@ void migrate(Database& db) {
       if (!c.exec("SELECT version FROM schema_migrations WHERE version = $1", {std::int64_t{m.version}}).empty())
         return;
       for (auto sql : m.statements) c.exec(sql);
-      c.exec("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)",
-             {std::int64_t{m.version}, nowMs()});
+      c.exec("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, $2)", {std::int64_t{m.version}, nowMs()});
     });
   }
 }

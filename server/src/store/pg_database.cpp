@@ -30,8 +30,8 @@ class PgConnection final : public Connection {
         values[i] = nullptr;
       }
     }
-    PGresult* res = PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
-                                   nullptr, 0);
+    PGresult* res =
+        PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0);
     Result result;
     const auto status = PQresultStatus(res);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -49,8 +49,7 @@ class PgConnection final : public Connection {
       Row row;
       row.cols.reserve(static_cast<std::size_t>(cols));
       for (int c = 0; c < cols; ++c) {
-        if (PQgetisnull(res, r, c))
-          row.cols.emplace_back(std::nullopt);
+        if (PQgetisnull(res, r, c)) row.cols.emplace_back(std::nullopt);
         else
           row.cols.emplace_back(std::string(PQgetvalue(res, r, c), static_cast<std::size_t>(PQgetlength(res, r, c))));
       }
@@ -123,8 +122,7 @@ class PgDatabase final : public Database {
     } catch (...) {
       try {
         conn->exec("ROLLBACK", {});
-      } catch (...) {
-      }
+      } catch (...) {}
       throw;
     }
   }

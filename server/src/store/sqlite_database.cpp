@@ -16,10 +16,8 @@ std::string toSqlitePlaceholders(std::string_view sql) {
   for (std::size_t i = 0; i < sql.size(); ++i) {
     const char c = sql[i];
     if (c == '\'') inString = !inString;
-    if (!inString && c == '$' && i + 1 < sql.size() && sql[i + 1] >= '0' && sql[i + 1] <= '9')
-      out.push_back('?');
-    else
-      out.push_back(c);
+    if (!inString && c == '$' && i + 1 < sql.size() && sql[i + 1] >= '0' && sql[i + 1] <= '9') out.push_back('?');
+    else out.push_back(c);
   }
   return out;
 }
@@ -56,8 +54,7 @@ class SqliteConnection final : public Connection {
       else if (std::holds_alternative<std::string>(params[i])) {
         const auto& s = std::get<std::string>(params[i]);
         sqlite3_bind_text(stmt, idx, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-      } else
-        sqlite3_bind_null(stmt, idx);
+      } else sqlite3_bind_null(stmt, idx);
     }
     Result result;
     for (;;) {
@@ -67,8 +64,7 @@ class SqliteConnection final : public Connection {
         const int n = sqlite3_column_count(stmt);
         row.cols.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c) {
-          if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
-            row.cols.emplace_back(std::nullopt);
+          if (sqlite3_column_type(stmt, c) == SQLITE_NULL) row.cols.emplace_back(std::nullopt);
           else
             row.cols.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
                                               static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
@@ -123,8 +119,7 @@ class SqliteDatabase final : public Database {
     } catch (...) {
       try {
         conn_.exec("ROLLBACK", {});
-      } catch (...) {
-      }
+      } catch (...) {}
       throw;
     }
   }

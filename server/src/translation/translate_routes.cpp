@@ -25,7 +25,8 @@ constexpr std::size_t kMaxBodyBytes = 256 * 1024;
 // The app gives up after 4.5 s; the rules must still have time to answer.
 constexpr std::chrono::milliseconds kServiceTimeout{3500};
 
-constexpr std::string_view kPlainFields[] = {"location", "description", "workplaceScope", "dutiesScope", "renewalLimit"};
+constexpr std::string_view kPlainFields[] = {"location", "description", "workplaceScope", "dutiesScope",
+                                             "renewalLimit"};
 constexpr std::string_view kCourseFields[] = {"name", "title", "price", "duration", "note"};
 
 // The first string among `keys`, if any.
@@ -77,15 +78,16 @@ std::optional<Value> serviceTranslation(const ServerConfig& config, const Value&
     texts.push_back(text);
     return text;
   });
-  const auto answer = translation::translateTexts(translation::parseServiceUrl(config.translateUrl), config.translateKey,
-                                                  texts, places::langCode(lang), kServiceTimeout);
+  const auto answer = translation::translateTexts(translation::parseServiceUrl(config.translateUrl),
+                                                  config.translateKey, texts, places::langCode(lang), kServiceTimeout);
   if (!answer) return std::nullopt;
   std::size_t i = 0;
   return mapTexts(fields, [&](const std::string&) { return (*answer)[i++]; });
 }
 
 Response translateListing(Context& ctx, Request& req, accounts::Principal&) {
-  if (req.body.size() > kMaxBodyBytes) return Response::error(413, "PAYLOAD_TOO_LARGE", "The listing is too large to translate.");
+  if (req.body.size() > kMaxBodyBytes)
+    return Response::error(413, "PAYLOAD_TOO_LARGE", "The listing is too large to translate.");
   Value body;
   if (auto refused = api::readBody(req, body)) return *refused;
 

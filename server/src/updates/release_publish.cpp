@@ -63,7 +63,8 @@ struct Signature {
 Signature parseSignature(const std::string& file) {
   auto l = lines(file);
   const std::string prefix = "trusted comment: ";
-  if (l.size() != 4 || l[2].rfind(prefix, 0) != 0) throw std::invalid_argument("the signature file is not a minisign signature");
+  if (l.size() != 4 || l[2].rfind(prefix, 0) != 0)
+    throw std::invalid_argument("the signature file is not a minisign signature");
   auto blob = decodeBase64(l[1]);
   auto global = decodeBase64(l[3]);
   if (!blob || blob->size() != 74 || !global || global->size() != 64 || (*blob)[0] != 'E' ||
@@ -83,7 +84,8 @@ std::pair<std::string, std::string> parsePublicKey(const std::string& configured
     if (!inner) throw std::invalid_argument("the public key file has no key line");
     blob = *inner;
   }
-  if (blob.size() != 42 || blob.compare(0, 2, "Ed") != 0) throw std::invalid_argument("the public key is not a minisign key");
+  if (blob.size() != 42 || blob.compare(0, 2, "Ed") != 0)
+    throw std::invalid_argument("the public key is not a minisign key");
   return {blob.substr(2, 8), blob.substr(10, 32)};
 }
 
@@ -96,7 +98,8 @@ void verify(const Signature& s, const std::string& publicKey, const std::string&
   int rc;
   if (s.prehashed) {
     unsigned char digest[crypto_generichash_BYTES_MAX];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(package.data()), package.size(), nullptr, 0);
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(package.data()), package.size(),
+                       nullptr, 0);
     rc = crypto_sign_verify_detached(sig, digest, sizeof digest, pk);
   } else {
     rc = crypto_sign_verify_detached(sig, reinterpret_cast<const unsigned char*>(package.data()), package.size(), pk);
@@ -147,7 +150,8 @@ void writeAtomically(const fs::path& path, const std::string& content) {
 bool isSafePackageName(const std::string& name) {
   if (name.empty() || name.size() > 200 || name[0] == '.') return false;
   for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_'))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+          c == '_'))
       return false;
   return true;
 }
@@ -176,7 +180,8 @@ PublishResult publishRelease(const fs::path& releaseDir, const PublishRequest& r
   }
 
   const std::string name = r.package.filename().string();
-  if (!isSafePackageName(name)) throw std::invalid_argument("the package file name may hold only letters, digits, '.', '-' and '_'");
+  if (!isSafePackageName(name))
+    throw std::invalid_argument("the package file name may hold only letters, digits, '.', '-' and '_'");
   std::string url = r.url;
   if (url.empty()) {
     if (r.baseUrl.empty()) throw std::invalid_argument("--url or --base-url is required");
@@ -205,7 +210,8 @@ PublishResult publishRelease(const fs::path& releaseDir, const PublishRequest& r
       // Installers of the same version for other platform keys stay listed.
       auto existing = readManifest(file.string());
       nlohmann::json platforms = nlohmann::json::object();
-      if (existing && (*existing)["version"] == *version && existing->contains("platforms") && (*existing)["platforms"].is_object())
+      if (existing && (*existing)["version"] == *version && existing->contains("platforms") &&
+          (*existing)["platforms"].is_object())
         platforms = (*existing)["platforms"];
       platforms[key] = entry;
       manifest["platforms"] = platforms;

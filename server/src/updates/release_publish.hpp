@@ -21,8 +21,8 @@ struct PublishRequest {
   std::string baseUrl;              // e.g. https://api.example.jp → <baseUrl>/downloads/packages/<file>
   std::string target, arch, installer;
   std::string notes;
-  std::string pubDate;              // RFC 3339; default now
-  std::string publicKey;            // base64 of the minisign public key file; when set the signature is checked
+  std::string pubDate;    // RFC 3339; default now
+  std::string publicKey;  // base64 of the minisign public key file; when set the signature is checked
   bool alsoLatest = false;
 };
 
@@ -46,6 +46,7 @@ bool isSafePackageName(const std::string& name);
 
 // The file of a published package for GET /downloads/packages/<name>; nullopt for unsafe or unknown names.
 // Packages are hundreds of megabytes: they are streamed from this path, never read into memory.
-std::optional<std::filesystem::path> publishedPackagePath(const std::filesystem::path& releaseDir, const std::string& name);
+std::optional<std::filesystem::path> publishedPackagePath(const std::filesystem::path& releaseDir,
+                                                          const std::string& name);
 
 }  // namespace zelvo::server::updates

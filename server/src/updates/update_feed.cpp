@@ -19,9 +19,7 @@ std::array<long, 3> versionParts(std::string v) {
       std::size_t used = 0;
       long n = std::stol(part, &used);
       parts[static_cast<std::size_t>(i)] = used == part.size() && n >= 0 ? n : 0;
-    } catch (...) {
-      parts[static_cast<std::size_t>(i)] = 0;
-    }
+    } catch (...) { parts[static_cast<std::size_t>(i)] = 0; }
     if (end == std::string::npos) break;
     start = end + 1;
   }

@@ -53,8 +53,7 @@ std::string hmacSha256(std::string_view key, std::string_view data) {
 std::string base64UrlEncode(std::string_view raw) {
   const int variant = sodium_base64_VARIANT_URLSAFE_NO_PADDING;
   std::string out(sodium_base64_encoded_len(raw.size(), variant), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(raw.data()), raw.size(),
-                    variant);
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(raw.data()), raw.size(), variant);
   out.resize(out.size() - 1);  // trailing NUL
   return out;
 }
@@ -63,8 +62,8 @@ namespace {
 bool decodeVariant(std::string_view text, std::string& out, int variant) {
   out.assign(text.size(), '\0');
   std::size_t len = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
-                        nullptr, &len, nullptr, variant) != 0)
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr,
+                        &len, nullptr, variant) != 0)
     return false;
   out.resize(len);
   return true;

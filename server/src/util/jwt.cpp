@@ -21,8 +21,7 @@ std::optional<nlohmann::json> JwtSigner::verify(std::string_view token, std::int
   const auto first = token.find('.');
   if (first == std::string_view::npos) return std::nullopt;
   const auto second = token.find('.', first + 1);
-  if (second == std::string_view::npos || token.find('.', second + 1) != std::string_view::npos)
-    return std::nullopt;
+  if (second == std::string_view::npos || token.find('.', second + 1) != std::string_view::npos) return std::nullopt;
   std::string headerJson, payloadJson, signature;
   if (!crypto::base64UrlDecode(token.substr(0, first), headerJson)) return std::nullopt;
   if (!crypto::base64UrlDecode(token.substr(second + 1), signature)) return std::nullopt;

@@ -60,7 +60,8 @@ boost::asio::awaitable<std::optional<std::invoke_result_t<F&>>> runOnPool(Worker
   auto job = [fn = std::move(fn)]() mutable -> boost::asio::awaitable<std::optional<Result>> {
     co_return std::optional<Result>(fn());
   };
-  std::optional<Result> result = co_await boost::asio::co_spawn(pool.executor(), std::move(job), boost::asio::use_awaitable);
+  std::optional<Result> result =
+      co_await boost::asio::co_spawn(pool.executor(), std::move(job), boost::asio::use_awaitable);
   co_return result;
 }
 
