@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (failure.status < 400 || failure.status > 431) __builtin_trap();
     return 0;
   }
-  const Handler* handler = nullptr;
+  const RouteHandler* handler = nullptr;
   if (router().match(*req, &handler) == Router::Match::Found) {
     const auto res = (*handler)(*req);
     if (res.status != 200 && res.status != 400) __builtin_trap();
