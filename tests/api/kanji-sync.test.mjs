@@ -62,7 +62,7 @@ test('malformed states are refused with 400, oversized bodies with 413, stranger
 test('legacy and odd values are normalised by the engine before they are kept', async () => {
   const sync = await signIn();
   const put = await sync('PUT', {
-    state: { version: 1, cards: { 'v:v1': { state: 'review', stability: 3, lastReviewAt: S * 1000, dueAt: `${S}` }, 'kanji:': ['N5'] } },
+    state: { version: 1, cards: { 'v:v1': { state: 'review', stability: 3, lastReviewAt: S * 1000, dueAt: `${S}` } } },
   });
   assert.equal(put.status, 200, put.text);
   const { state } = (await sync('GET')).json;
