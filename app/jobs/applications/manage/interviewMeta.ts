@@ -1,0 +1,80 @@
+// Private notes around interviews, kept on the device per account. A company's copy and a driver's copy
+// hold different fields; whatever belongs to the other side is stripped on every read and write, so a
+// shared device or a copied store never shows one side's private notes to the other.
+import { local } from '../../../shared/storage';
+
+export const META_EVENT = 'zelvo-interview-meta-updated';
+const COMPANY_PREFIX = 'zelvo_company_hr_meta_v1:';
+const DRIVER_PREFIX = 'zelvo_driver_app_memo_v1:';
+const LEGACY_KEYS = ['zelvo_interview_meta_v1', 'zelvo_app_interview_meta_v1'];
+
+export type MetaSide = 'company' | 'driver';
+
+export interface CallLog {
+  at?: string;
+  note?: string;
+  [extra: string]: unknown;
+}
+
+export interface InterviewMetaEntry {
+  schedule?: Record<string, unknown>;
+  callLogs?: CallLog[];
+  lastQuickReply?: { presetKey: string; text: string; at: string };
+  rating?: number;
+  hrNote?: string;
+  tags?: string[];
+  driverPersonalMemo?: string;
+}
+
+export type InterviewMeta = Record<string, InterviewMetaEntry>;
+
+const COMPANY_ONLY: (keyof InterviewMetaEntry)[] = ['rating', 'hrNote', 'tags'];
+const DRIVER_ONLY: (keyof InterviewMetaEntry)[] = ['driverPersonalMemo', 'lastQuickReply'];
+
+export function metaKey(side: MetaSide, accountId: string): string {
+  return (side === 'company' ? COMPANY_PREFIX : DRIVER_PREFIX) + accountId;
+}
+
+export function stripForSide(meta: unknown, side: MetaSide): InterviewMeta {
+  const out: InterviewMeta = {};
+  if (!meta || typeof meta !== 'object' || Array.isArray(meta)) return out;
+  const foreign = side === 'company' ? DRIVER_ONLY : COMPANY_ONLY;
+  for (const [id, raw] of Object.entries(meta as Record<string, unknown>)) {
+    if (!raw || typeof raw !== 'object' || Array.isArray(raw)) continue;
+    const entry = { ...(raw as InterviewMetaEntry) };
+    for (const field of foreign) delete entry[field];
+    out[id] = entry;
+  }
+  return out;
+}
+
+export function readMeta(side: MetaSide, accountId: string | null): InterviewMeta {
+  if (!accountId) return {};
+  return stripForSide(local.getJson<unknown>(metaKey(side, accountId), {}), side);
+}
+
+/** Stores the whole object (stripped) and tells every open page. */
+export function writeMeta(side: MetaSide, accountId: string | null, meta: InterviewMeta): void {
+  if (!accountId) return;
+  local.setJson(metaKey(side, accountId), stripForSide(meta, side));
+  try {
+    window.dispatchEvent(new CustomEvent(META_EVENT, { detail: { side, accountId } }));
+  } catch {
+    /* no window (tests without a DOM) */
+  }
+}
+
+export function updateEntry(side: MetaSide, accountId: string | null, appId: string, patch: Partial<InterviewMetaEntry>): InterviewMeta {
+  const meta = readMeta(side, accountId);
+  meta[appId] = { ...(meta[appId] ?? {}), ...patch };
+  writeMeta(side, accountId, meta);
+  return meta;
+}
+
+/** Every schedule the home summary may use: the account's own store first, the legacy keys last. */
+export function summaryMeta(side: MetaSide, accountId: string | null): InterviewMeta {
+  const merged: InterviewMeta = {};
+  for (const key of LEGACY_KEYS) Object.assign(merged, stripForSide(local.getJson<unknown>(key, {}), side));
+  Object.assign(merged, readMeta(side, accountId));
+  return merged;
+}

@@ -1,0 +1,120 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { Application } from '../types';
+import { buildLists, homeSummary, tabCounts } from './pipeline';
+import { META_EVENT, metaKey, readMeta, updateEntry, writeMeta } from './interviewMeta';
+import { clampToWindow, interviewWindow } from './interviewWindow';
+import { ActionGuard, confirmSlot, draftFromSchedule, scheduleToSend } from './scheduling';
+import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
+
+const app = (id: string, fields: Partial<Application> = {}): Application => ({ id, status: 'submitted', jobId: 'job_1', ownerId: 'co1', appliedAt: `2026-05-0${id.length}T00:00:00Z`, ...fields });
+
+describe('the company list', () => {
+  const input = (apps: Application[], extra: Partial<Parameters<typeof buildLists>[0]> = {}) => buildLists({
+    role: 'company', accountIds: ['co1'], ownListingIds: new Set(['job_1']), jobApplications: apps, schoolApplications: [],
+    hidden: new Set(), purged: new Set(), ...extra,
+  });
+
+  it.each([
+    ['owned by the account', { ownerId: 'co1' }, true],
+    ['owned by someone else', { ownerId: 'co2' }, false],
+    ['owner through the listing record', { ownerId: null, target: { authorId: 'co1' } }, true],
+    ['without owner, on one of its listings', { ownerId: null, jobId: 'job_1' }, true],
+    ['without owner, on another listing', { ownerId: null, jobId: 'job_9' }, false],
+    ['a simulated referral', { isSimulatedReferral: true }, false],
+  ])('an application %s is listed: %s', (_name, fields, listed) => {
+    expect(input([app('a', fields as Partial<Application>)]).visible).toHaveLength(listed ? 1 : 0);
+  });
+
+  it('trash and purge sets split the list; duplicates are shown once, newest first', () => {
+    const apps = [app('a'), app('bb'), app('ccc'), app('a')];
+    const { visible, trashed } = input(apps, { hidden: new Set(['job:bb']), purged: new Set(['job:ccc']) });
+    expect(visible.map((a) => a.id)).toEqual(['a']);
+    expect(trashed.map((a) => a.id)).toEqual(['bb']);
+  });
+
+  it('counts tabs by the pipeline grouping', () => {
+    const statuses = ['submitted', 'reviewed', 'reviewing', 'interview', 'accepted', 'hired', 'rejected', 'withdrawn'] as const;
+    expect(tabCounts(statuses.map((s, i) => app(String(i), { status: s })))).toEqual({ all: 8, submitted: 1, processing: 3, accepted: 2, rejected: 1 });
+  });
+});
+
+describe('interview meta keeps each side private', () => {
+  beforeEach(() => localStorage.clear());
+
+  it('a company copy never stores the driver memo, a driver copy never rating, note or tags', () => {
+    const events: string[] = [];
+    window.addEventListener(META_EVENT, () => events.push('x'));
+    writeMeta('company', 'co1', { a1: { rating: 4, hrNote: '良い', tags: ['大型'], driverPersonalMemo: 'secret', lastQuickReply: { presetKey: 'p', text: 't', at: 'now' } } });
+    expect(JSON.parse(localStorage.getItem(metaKey('company', 'co1'))!)).toEqual({ a1: { rating: 4, hrNote: '良い', tags: ['大型'] } });
+    updateEntry('driver', 'dr1', 'a1', { driverPersonalMemo: '質問する', rating: 5, hrNote: 'x', tags: ['y'] } as never);
+    expect(JSON.parse(localStorage.getItem(metaKey('driver', 'dr1'))!)).toEqual({ a1: { driverPersonalMemo: '質問する' } });
+    // A store written by an older build with both sides' fields is stripped on reading too.
+    localStorage.setItem(metaKey('driver', 'dr2'), JSON.stringify({ a1: { rating: 3, schedule: { date: '2026/05/01' } } }));
+    expect(readMeta('driver', 'dr2')).toEqual({ a1: { schedule: { date: '2026/05/01' } } });
+    expect(readMeta('company', null)).toEqual({});
+    expect(events).toHaveLength(2);
+  });
+});
+
+describe('the interview window is Tokyo\'s', () => {
+  // 2026-05-01 20:00 UTC is already 2 May in Tokyo.
+  const now = new Date('2026-05-01T20:00:00Z');
+
+  it('starts with Tokyo\'s today and lasts 31 days', () => {
+    const days = interviewWindow(now);
+    expect(days).toHaveLength(31);
+    expect(days[0].date).toBe('2026/05/02');
+    expect(days[30].date).toBe('2026/06/01');
+  });
+
+  it.each([
+    ['2026/05/10', '2026/05/10'],
+    ['2026-06-01', '2026/06/01'],
+    ['2026/06/02', '2026/05/02'],
+    ['2026/05/01', '2026/05/02'],
+    ['', '2026/05/02'],
+  ])('a stored %s is confirmed as %s', (stored, sent) => {
+    expect(clampToWindow(stored, now)).toBe(sent);
+  });
+
+  it('a schedule outside the window is sent for today; remote modes keep their room, "phone" reads as audio', () => {
+    const draft = draftFromSchedule({ date: '2020/01/01', mode: 'phone', roomId: 'r1', inviteToken: 't1', meetUrl: 'u1' }, now);
+    expect(draft).toMatchObject({ date: '2026/05/02', mode: 'audio', time: '14:00 ~ 14:30' });
+    const sent = scheduleToSend({ ...draft, proposedSlots: [{ date: '2026/05/03', time: '10:00 ~ 10:30' }] }, { roomId: 'r1', inviteToken: 't1', meetUrl: 'u1' }, now, () => ({ roomId: 'new', inviteToken: '', meetUrl: '' }));
+    expect(sent).toMatchObject({ date: '2026/05/02', roomId: 'r1', candidateConfirmed: false, proposedSlots: [{ date: '2026/05/03' }] });
+    expect(scheduleToSend({ ...draft, mode: 'in_person' }, null, now, () => ({ roomId: 'new', inviteToken: '', meetUrl: '' }))).not.toHaveProperty('roomId');
+    expect(confirmSlot(sent, { date: '2026/05/03', time: '10:00 ~ 10:30' })).toMatchObject({
+      date: '2026/05/03', candidateConfirmed: true, candidateQuickReply: '✅ 面接希望日時を確定しました: 2026/05/03 10:00 ~ 10:30 (JST)',
+    });
+  });
+});
+
+describe('acceptance and rejection records', () => {
+  const accepted = app('app_7', { applicantId: 'user_123456789', title: '大型ドライバー', applicantInfo: { fullName: 'Aziz', jlptLevel: 'N3' } });
+
+  it('an acceptance adds one employee and a rejection removes exactly that one', () => {
+    const record = employeeFromApplication(accepted, { school: false, companyName: '青葉運輸', driverRoleLabel: '運転手' });
+    expect(record).toMatchObject({ id: 'user_123456789', zelvoId: '#Zelvo-456789', name: 'Aziz', role: '大型ドライバー', jlptLevel: 'JLPT N3', sourceApplicationId: 'app_7' });
+    const other = { id: 'user_x', sourceApplicationId: 'app_8' };
+    expect(withoutEmployeesOf([record, other], accepted)).toEqual([other]);
+    const school = employeeFromApplication({ ...accepted, applicantInfo: {} }, { school: true, companyName: '', driverRoleLabel: '' });
+    expect(school).toMatchObject({ name: '新規入校教習生', personCategory: 'student', employmentType: '通学教習生' });
+  });
+
+  it('a guard lets one action per key run at a time', async () => {
+    const guard = new ActionGuard();
+    let release!: () => void;
+    const first = guard.run('decision:a', () => new Promise<string>((r) => { release = () => r('done'); }));
+    expect(await guard.run('decision:a', async () => 'second')).toBeUndefined();
+    expect(await guard.run('decision:b', async () => 'other')).toBe('other');
+    release();
+    expect(await first).toBe('done');
+    expect(await guard.run('decision:a', async () => 'again')).toBe('again');
+  });
+
+  it('the home summary names the earliest dated interview', () => {
+    const apps = [app('a', { status: 'interview' }), app('b', { status: 'interview', interviewSchedule: { date: '2026/05/09', time: '10:00 ~ 10:30' } }), app('c')];
+    const summary = homeSummary(apps, { a: { schedule: { date: '2026/05/03', time: '18:00 ~ 18:30' } } });
+    expect(summary).toMatchObject({ total: 3, withInterview: 2, fresh: 1, next: { appId: 'a', date: '2026/05/03' } });
+  });
+});
