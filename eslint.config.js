@@ -31,6 +31,9 @@ function appFolderOf(path) {
   return parts.length > 1 ? parts[0] : null;
 }
 
+const storageGlobals = ['localStorage', 'sessionStorage'];
+const storageMessage = 'use `local` / `session` from app/shared/storage.ts, with a key its owner exports';
+
 const layerBoundaries = {
   meta: {
     type: 'problem',
@@ -87,6 +90,22 @@ export default defineConfig(
       '@typescript-eslint/no-unused-vars': [
         'error',
         { argsIgnorePattern: '^_', varsIgnorePattern: '^_', caughtErrorsIgnorePattern: '^_', ignoreRestSiblings: true },
+      ],
+    },
+  },
+  // Storage goes through one guarded module: the web view's storage throws in private modes and on a full
+  // quota, and every key has one owner that declares it (app/BOUNDARIES.md says how). Tests seed storage
+  // directly, as a user's device would hold it.
+  {
+    files: ['app/**/*.{ts,tsx}'],
+    ignores: ['app/shared/storage.ts', 'app/**/*.test.{ts,tsx}', 'app/**/testing/**'],
+    rules: {
+      'no-restricted-globals': ['error', ...storageGlobals.map((name) => ({ name, message: storageMessage }))],
+      'no-restricted-properties': [
+        'error',
+        ...['window', 'globalThis', 'self'].flatMap((object) =>
+          storageGlobals.map((property) => ({ object, property, message: storageMessage })),
+        ),
       ],
     },
   },

@@ -16,16 +16,10 @@ function randomId(): string {
 }
 
 export function getOrCreateDeviceId(): string {
-  try {
-    const store = window.localStorage;
-    const existing = store.getItem(DEVICE_ID_KEY);
-    if (existing && existing.length >= 8) return existing;
-    const fresh = `mdev_${randomId()}`;
-    store.setItem(DEVICE_ID_KEY, fresh);
-    return fresh;
-  } catch {
-    return EPHEMERAL_DEVICE_ID;
-  }
+  const existing = local.get(DEVICE_ID_KEY);
+  if (existing && existing.length >= 8) return existing;
+  const fresh = `mdev_${randomId()}`;
+  return local.set(DEVICE_ID_KEY, fresh) ? fresh : EPHEMERAL_DEVICE_ID;
 }
 
 export function getStoredSessionId(): string | null {

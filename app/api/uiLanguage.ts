@@ -1,5 +1,6 @@
 // The current UI language for texts that are built outside of components (incidents, error messages).
 import i18next from 'i18next';
+import { LANG_STORAGE_KEY } from '../i18n/languages';
 import { local } from '../shared/storage';
 
 export const UI_LANGUAGES = ['ja', 'en', 'ru', 'vi', 'zh', 'ne', 'uz'] as const;
@@ -14,7 +15,7 @@ export function normalizeUiLanguage(code: unknown): UiLanguage {
 export function currentUiLanguage(): UiLanguage {
   const engine = i18next?.language;
   if (engine) return normalizeUiLanguage(engine);
-  return normalizeUiLanguage(local.get('zelvo_lang') ?? 'ja');
+  return normalizeUiLanguage(local.get(LANG_STORAGE_KEY) ?? 'ja');
 }
 
 /** The text for the language, else English, else Japanese. */

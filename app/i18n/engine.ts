@@ -1,12 +1,12 @@
 import i18next from 'i18next';
 import { initReactI18next, useTranslation } from 'react-i18next';
 import { useMemo } from 'react';
-import { isLanguageCode, normalizeLanguage, type LanguageCode } from './languages';
+import { isLanguageCode, LANG_STORAGE_KEY, normalizeLanguage, type LanguageCode } from './languages';
 import { TEXT_TABLES } from './tables';
 import { makeTranslate, type Translate } from './lookup';
 import { local } from '../shared/storage';
 
-export const LANG_STORAGE_KEY = 'zelvo_lang';
+export { LANG_STORAGE_KEY };
 
 /** Start-up language: ?lang (not stored), then the stored choice, then Japanese. */
 export function startupLanguage(search: string, stored: string | null): LanguageCode {

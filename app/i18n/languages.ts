@@ -48,3 +48,6 @@ export function localeFor(language: unknown): string {
   if (typeof language !== 'string') return 'en-US';
   return BY_CODE.get(language.slice(0, 2).toLowerCase())?.locale ?? 'en-US';
 }
+
+/** The language the user chose, kept on the device. */
+export const LANG_STORAGE_KEY = 'zelvo_lang';

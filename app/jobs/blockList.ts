@@ -1,17 +1,15 @@
 // The local block list: listings, companies and users this device no longer wants to see. Entries are
 // "<type>:<id>" (types job, school, company, user, any, *) or a bare id.
-const STORAGE_KEY = 'zelvo_blocked_targets_v1';
+import { BLOCKED_TARGETS_KEY } from '../session/accountStorageKeys';
+import { local } from '../shared/storage';
+
 export const BLOCKED_TARGETS_EVENT = 'zelvo:blocked-targets-changed';
 
 let cachedText: string | null | undefined;
 let cachedList: string[] = [];
 
 function readText(): string | null {
-  try {
-    return localStorage.getItem(STORAGE_KEY);
-  } catch {
-    return null;
-  }
+  return local.get(BLOCKED_TARGETS_KEY);
 }
 
 export function getBlockedTargets(): string[] {
@@ -38,11 +36,8 @@ export function isBlocked(type: string | null | undefined, id: string | null | u
 }
 
 function write(list: string[]): void {
-  try {
-    localStorage.setItem(STORAGE_KEY, JSON.stringify(list));
-  } catch {
-    /* storage full or unavailable: the change lives until reload */
-  }
+  // Storage full or unavailable: the change lives until reload.
+  local.setJson(BLOCKED_TARGETS_KEY, list);
   cachedText = undefined;
   window.dispatchEvent(new CustomEvent(BLOCKED_TARGETS_EVENT, { detail: { blocked: list } }));
 }

@@ -2,8 +2,10 @@
 // being rebuilt within one browser session.
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { SortOrder } from './feedFilter';
+import { FEED_FILTERS_KEY } from '../session/accountStorageKeys';
+import { session } from '../shared/storage';
 
-export const FEED_FILTERS_KEY = 'zelvo_driver_feed_filters_v1';
+export { FEED_FILTERS_KEY };
 
 export interface FeedFilters {
   selectedPrefecture: string;
@@ -40,12 +42,8 @@ function stringList(v: unknown): string[] {
 /** The stored record; a different root prefecture discards the stored cities and stations. */
 export function readFeedFilters(rootPrefecture?: string): FeedFilters {
   let stored: Record<string, unknown> = {};
-  try {
-    const parsed: unknown = JSON.parse(sessionStorage.getItem(FEED_FILTERS_KEY) ?? '{}');
-    if (parsed && typeof parsed === 'object' && !Array.isArray(parsed)) stored = parsed as Record<string, unknown>;
-  } catch {
-    stored = {};
-  }
+  const parsed = session.getJson<unknown>(FEED_FILTERS_KEY, {});
+  if (parsed && typeof parsed === 'object' && !Array.isArray(parsed)) stored = parsed as Record<string, unknown>;
   const f: FeedFilters = { ...DEFAULT_FILTERS };
   if (typeof stored.selectedPrefecture === 'string') f.selectedPrefecture = stored.selectedPrefecture;
   if (typeof stored.selectedRadius === 'number' && Number.isFinite(stored.selectedRadius)) f.selectedRadius = stored.selectedRadius;
@@ -68,12 +66,9 @@ export function isDefaultFilters(f: FeedFilters): boolean {
 }
 
 export function writeFeedFilters(f: FeedFilters): void {
-  try {
-    if (isDefaultFilters(f)) sessionStorage.removeItem(FEED_FILTERS_KEY);
-    else sessionStorage.setItem(FEED_FILTERS_KEY, JSON.stringify(f));
-  } catch {
-    /* session storage unavailable: filters last until the screen closes */
-  }
+  // Session storage unavailable: filters last until the screen closes.
+  if (isDefaultFilters(f)) session.remove(FEED_FILTERS_KEY);
+  else session.setJson(FEED_FILTERS_KEY, f);
 }
 
 /**

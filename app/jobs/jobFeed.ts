@@ -8,9 +8,10 @@ import { mergeListings } from './merge';
 import { normalizeJobListing } from './normalize';
 import { isDemoRecord } from './status';
 import type { JobListing, ListingPage, RawRecord } from './types';
+import { FEED_CACHE_KEY, PUBLISHED_JOBS_KEY } from '../session/accountStorageKeys';
+import { localStorageArea } from '../shared/storage';
 
-export const FEED_CACHE_KEY = 'zelvo_feed_cache_v2';
-export const PUBLISHED_JOBS_KEY = 'zelvo_published_company_jobs_v1';
+export { FEED_CACHE_KEY, PUBLISHED_JOBS_KEY };
 export const COMPANY_ADS_UPDATED_EVENT = 'zelvo-company-ads-updated';
 const CACHE_LIMIT = 60;
 const INLINE_IMAGE_LIMIT = 4096;
@@ -40,11 +41,7 @@ export interface JobFeedDeps {
 }
 
 function defaultStorage(): Storage | null {
-  try {
-    return typeof localStorage === 'undefined' ? null : localStorage;
-  } catch {
-    return null;
-  }
+  return localStorageArea();
 }
 
 function readJsonArray(storage: Storage | null, key: string): unknown[] {

@@ -7,6 +7,7 @@ import { COMPANY_ADS_UPDATED_EVENT } from './jobFeed';
 import { normalizeSchoolListing } from './normalize';
 import { isInactiveListing } from './status';
 import { PUBLISHED_SCHOOLS_KEY } from './visibleList';
+import { localStorageArea } from '../shared/storage';
 import type { ListingPage, RawRecord, SchoolListing } from './types';
 
 const PAGE_SIZE = 50;
@@ -41,7 +42,7 @@ export class SchoolList {
 
   constructor(deps: SchoolListDeps = {}) {
     this.fetchPage = deps.fetchPage ?? fetchSchoolsPage;
-    this.storage = deps.storage === undefined ? (typeof localStorage === 'undefined' ? null : localStorage) : deps.storage;
+    this.storage = deps.storage === undefined ? localStorageArea() : deps.storage;
     this.isVisible = deps.isVisible ?? (() => typeof document === 'undefined' || document.visibilityState !== 'hidden');
   }
 

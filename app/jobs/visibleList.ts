@@ -3,8 +3,10 @@
 import { idOf, isRecord } from './fields';
 import { isDemoRecord } from './status';
 import type { RawRecord } from './types';
+import { PUBLISHED_SCHOOLS_KEY } from '../session/accountStorageKeys';
+import { local } from '../shared/storage';
 
-export const PUBLISHED_SCHOOLS_KEY = 'zelvo_published_company_schools_v1';
+export { PUBLISHED_SCHOOLS_KEY };
 
 export interface CompanyVerification {
   verified: boolean;
@@ -72,10 +74,6 @@ export function buildVisibleListings<T extends RawRecord>(input: VisibleListInpu
 
 /** The locally published jobs (a device-wide mirror written by the publishing screens). */
 export function readPublished(key: string): RawRecord[] {
-  try {
-    const parsed: unknown = JSON.parse(localStorage.getItem(key) ?? '[]');
-    return Array.isArray(parsed) ? parsed.filter(isRecord) : [];
-  } catch {
-    return [];
-  }
+  const parsed = local.getJson<unknown>(key, []);
+  return Array.isArray(parsed) ? parsed.filter(isRecord) : [];
 }

@@ -1,8 +1,9 @@
 // The id under which the device keeps a guest's or signed-out user's own data ("#Zelvo-XXXXXX").
 import { isImpersonating } from './impersonation';
 import { getStoredUser } from './tokenStore';
+import { local } from '../shared/storage';
 
-const KEY = 'zelvo_permanent_user_id';
+export const LOCAL_USER_ID_KEY = 'zelvo_permanent_user_id';
 const PREFIX = '#Zelvo-';
 const ALPHABET = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ';
 const ANONYMOUS = new Set(['guest', 'anon', 'anonymous']);
@@ -31,16 +32,11 @@ export function getLocalUserId(): string {
   if (isImpersonating()) return perWindowId();
   const user = getStoredUser();
   const accountId = String(user?.id || user?.email || '');
-  const key = accountId && !ANONYMOUS.has(accountId.toLowerCase()) ? `${KEY}:${accountId}` : KEY;
-  try {
-    const store = window.localStorage;
-    const existing = store.getItem(key);
-    if (existing && existing.startsWith(PREFIX)) return existing;
-    const fresh = makeLocalId();
-    store.setItem(key, fresh);
-    return fresh;
-  } catch {
-    console.warn('[auth] localStorage unavailable, using session ID');
-    return perWindowId();
-  }
+  const key = accountId && !ANONYMOUS.has(accountId.toLowerCase()) ? `${LOCAL_USER_ID_KEY}:${accountId}` : LOCAL_USER_ID_KEY;
+  const existing = local.get(key);
+  if (existing && existing.startsWith(PREFIX)) return existing;
+  const fresh = makeLocalId();
+  if (local.set(key, fresh)) return fresh;
+  console.warn('[auth] localStorage unavailable, using session ID');
+  return perWindowId();
 }

@@ -4,26 +4,45 @@ import { draftOwnerOf, draftSectionOf, removeDraftsWhere } from './drafts';
 import { DEV_PLACEHOLDER_TOKEN } from './jwt';
 import { local } from '../shared/storage';
 import { STORAGE_KEYS, USER_ROLE_KEY } from './tokenStore';
+import {
+  APP_INTERVIEW_META_KEY,
+  FEED_CACHE_KEY,
+  LOCAL_APPLICATIONS_KEY,
+  LOCAL_SCHOOL_APPLICATIONS_KEY,
+  PUBLISHED_JOBS_KEY,
+  PUBLISHED_SCHOOLS_KEY,
+  REFERRAL_CONTEXT_KEY,
+} from './accountStorageKeys';
+import {
+  LEGACY_CACHED_JOBS_KEY,
+  LEGACY_CACHED_SCHOOLS_KEY,
+  LEGACY_CALENDAR_NOTES_KEY,
+  LEGACY_PENDING_JOB_POSTS_KEY,
+  LEGACY_PENDING_SCHOOL_POSTS_KEY,
+  LEGACY_SCHOOL_STUDENT_STAGE_KEY,
+  LEGACY_USER_VEHICLE_KEY,
+  LEGACY_USER_VEHICLES_KEY,
+} from './legacyStorageKeys';
 
 export const CLEAN_SLATE_KEY = 'zelvo_clean_slate_v1';
 export const CLEAN_SLATE_MARKER = '2026-10-24-clean-v1';
 
 const STALE_KEYS = [
-  'zelvo_published_company_jobs_v1',
-  'zelvo_published_company_schools_v1',
-  'zelvo_shared_local_apps_v1',
-  'zelvo_shared_local_school_apps_v1',
-  'zelvo_cached_jobs',
-  'zelvo_cached_schools',
-  'zelvo_feed_cache_v2',
-  'zelvo_pending_job_posts',
-  'zelvo_pending_school_posts',
-  'zelvo_user_vehicles',
-  'zelvo_user_vehicle',
-  'zelvo_desktop_calendar_notes_v1',
-  'zelvo_app_interview_meta_v1',
-  'zelvo_school_student_stage_v1',
-  'zelvo_active_referral_context_v1',
+  PUBLISHED_JOBS_KEY,
+  PUBLISHED_SCHOOLS_KEY,
+  LOCAL_APPLICATIONS_KEY,
+  LOCAL_SCHOOL_APPLICATIONS_KEY,
+  LEGACY_CACHED_JOBS_KEY,
+  LEGACY_CACHED_SCHOOLS_KEY,
+  FEED_CACHE_KEY,
+  LEGACY_PENDING_JOB_POSTS_KEY,
+  LEGACY_PENDING_SCHOOL_POSTS_KEY,
+  LEGACY_USER_VEHICLES_KEY,
+  LEGACY_USER_VEHICLE_KEY,
+  LEGACY_CALENDAR_NOTES_KEY,
+  APP_INTERVIEW_META_KEY,
+  LEGACY_SCHOOL_STUDENT_STAGE_KEY,
+  REFERRAL_CONTEXT_KEY,
 ];
 
 const STALE_SECTIONS = new Set(['company_jobs', 'company_schools', 'company_employees', 'applications', 'school_applications']);

@@ -7,37 +7,63 @@ import { runCleaners } from './accountDataCleaners';
 import { clearAnonymousDrafts, draftOwnerOf, removeDraftsWhere } from './drafts';
 import { isDevPlaceholderToken } from './jwt';
 import { local, session } from '../shared/storage';
-import { getSavedAccounts } from './tokenStore';
+import { getSavedAccounts, GUEST_SESSION_KEY, USER_ROLE_KEY } from './tokenStore';
+import { LOCAL_USER_ID_KEY } from './localUserId';
+import {
+  ACADEMY_FILTERS_KEY,
+  APP_INTERVIEW_META_KEY,
+  BLOCKED_TARGETS_KEY,
+  COMPANY_HR_META_KEY,
+  DRIVER_APP_MEMO_KEY,
+  FEED_FILTERS_KEY,
+  INTERVIEW_META_KEY,
+  LOCAL_APPLICATIONS_KEY,
+  LOCAL_SCHOOL_APPLICATIONS_KEY,
+  PURGED_AD_IDS_KEY,
+  PURGED_SCHOOLS_KEY,
+  TRASHED_SCHOOLS_KEY,
+  PENDING_REPORT_KEY,
+  PUSH_REGISTERED_KEY,
+  PUSH_TOKEN_KEY,
+  REFERRAL_CONTEXT_KEY,
+  REFERRER_ID_KEY,
+  SSW_PREP_DRAFT_KEY,
+} from './accountStorageKeys';
+import {
+  LEGACY_ACCOUNT_LOCAL_KEYS,
+  LEGACY_CALENDAR_NOTES_KEY,
+  LEGACY_LOCAL_SSW_PREP_KEY,
+  LEGACY_PENDING_JOB_POSTS_KEY,
+  LEGACY_PENDING_SCHOOL_POSTS_KEY,
+  LEGACY_RESUME_DRAFT_KEY,
+  LEGACY_SCHOOL_STUDENT_STAGE_KEY,
+  LEGACY_SCHOOL_STUDENT_STAGES_KEY,
+  LEGACY_USER_VEHICLE_KEY,
+  LEGACY_USER_VEHICLES_KEY,
+  LEGACY_WORKSPACE_NOTES_KEY,
+} from './legacyStorageKeys';
 
-export const FEED_FILTER_SESSION_KEYS = ['zelvo_driver_feed_filters_v1', 'zelvo_academy_filters_v1'] as const;
-export const PUSH_TOKEN_KEY = 'zelvo_device_push_token_v1';
+export const FEED_FILTER_SESSION_KEYS = [FEED_FILTERS_KEY, ACADEMY_FILTERS_KEY] as const;
 
-const ACCOUNT_LOCAL_KEYS = [
-  'zelvo_shared_local_apps_v1', 'zelvo_shared_local_school_apps_v1', 'zelvo_app_interview_meta_v1',
-  'zelvo_interview_meta_v1', 'zelvo_school_student_stages_v1', 'zelvo_school_student_stage_v1',
-  'zelvo_purged_ad_ids_v1', 'zelvo_trashed_schools', 'zelvo_purged_schools', 'zelvo_map_recent',
-  'zelvo_saved_route_memos_v1', 'zelvo_user_vehicles', 'zelvo_user_vehicle', 'zelvo_avatar', 'zelvo_driver_profile',
-  'zelvo_ai_system_learnings', 'zelvo_companion_state', 'zelvo_blocked_targets', 'zelvo_resume_draft',
-  'zelvo_desktop_calendar_notes_v1', 'zelvo_route_memos_v1', 'zelvo_bookmarks', 'zelvo_broadcast_read',
-  'zelvo_broadcast_dismissed', 'zelvo_broadcast_read_v1', 'zelvo_broadcast_dismissed_v1', 'zelvo_dev_support_tickets',
-  'zelvo_push_prefs_v1', 'zelvo_notification_prefs_v1', 'zelvo_device_token_v1', 'zelvo_device_push_token_v1',
-  'zelvo_ai_memory_cache', 'zelvo_selected_hubs_v1', 'zelvo_blocked_targets_v1', 'zelvo_pending_report_v1',
-  'zelvo_pending_job_posts', 'zelvo_pending_school_posts', 'zelvo_permanent_user_id', 'zelvo_user_role',
-  'zelvo_guest_session', 'zelvo_hidden_my_ads', 'zelvo_purged_my_ads', 'zelvo_purged_apps', 'zelvo_purged_employees',
-  'zelvo_purged_shoukai', 'zelvo_active_referral_context_v1',
+const ACCOUNT_LOCAL_KEYS: readonly string[] = [
+  LOCAL_APPLICATIONS_KEY, LOCAL_SCHOOL_APPLICATIONS_KEY, APP_INTERVIEW_META_KEY,
+  LEGACY_SCHOOL_STUDENT_STAGES_KEY, LEGACY_SCHOOL_STUDENT_STAGE_KEY, PURGED_AD_IDS_KEY, LEGACY_USER_VEHICLES_KEY,
+  LEGACY_USER_VEHICLE_KEY, LEGACY_RESUME_DRAFT_KEY, LEGACY_CALENDAR_NOTES_KEY, LEGACY_PENDING_JOB_POSTS_KEY,
+  LEGACY_PENDING_SCHOOL_POSTS_KEY, ...LEGACY_ACCOUNT_LOCAL_KEYS,
+  PUSH_TOKEN_KEY, BLOCKED_TARGETS_KEY, PENDING_REPORT_KEY, REFERRAL_CONTEXT_KEY,
+  INTERVIEW_META_KEY, TRASHED_SCHOOLS_KEY, PURGED_SCHOOLS_KEY, LOCAL_USER_ID_KEY, USER_ROLE_KEY, GUEST_SESSION_KEY,
 ];
 
 const UNSAVED_ACCOUNT_BASE_KEYS = [
-  'zelvo_local_ssw_prep_v1', 'zelvo_ssw_prep_draft_v1', 'zelvo_local_workspace_notes_v1',
-  'zelvo_desktop_calendar_notes_v1', 'zelvo_user_vehicles',
+  LEGACY_LOCAL_SSW_PREP_KEY, SSW_PREP_DRAFT_KEY, LEGACY_WORKSPACE_NOTES_KEY, LEGACY_CALENDAR_NOTES_KEY, LEGACY_USER_VEHICLES_KEY,
 ];
 
 const USER_SCOPED_PREFIXES = [
-  'zelvo_company_hr_meta_v1', 'zelvo_driver_app_memo_v1', 'zelvo_shared_local_apps_v1',
-  'zelvo_shared_local_school_apps_v1', 'zelvo_school_student_stages_v1',
+  COMPANY_HR_META_KEY, DRIVER_APP_MEMO_KEY, LOCAL_APPLICATIONS_KEY,
+  LOCAL_SCHOOL_APPLICATIONS_KEY, LEGACY_SCHOOL_STUDENT_STAGES_KEY,
 ];
 
-const SESSION_KEYS = ['zelvo_referrer_id', 'zelvo_active_referral_context_v1', 'zelvo_push_reg_v1', ...FEED_FILTER_SESSION_KEYS];
+const SESSION_KEYS = [REFERRER_ID_KEY, REFERRAL_CONTEXT_KEY, PUSH_REGISTERED_KEY, ...FEED_FILTER_SESSION_KEYS];
 
 export const AI_HISTORY_CLEARED_EVENT = 'zelvo-ai-history-cleared';
 export const AI_DATABASE_NAME = 'ZelvoAiLocalDatabase';
@@ -84,7 +110,7 @@ export function purgeActiveAccountClientState(userId: string | null | undefined,
   if (typeof window !== 'undefined') window.dispatchEvent(new CustomEvent(AI_HISTORY_CLEARED_EVENT, { detail: { owner: historyOwner } }));
 
   for (const key of ACCOUNT_LOCAL_KEYS) local.remove(key);
-  if (id) local.remove(`zelvo_purged_ad_ids_v1:${id}`);
+  if (id) local.remove(`${PURGED_AD_IDS_KEY}:${id}`);
 
   if (!keepSavedAccount) {
     for (const base of UNSAVED_ACCOUNT_BASE_KEYS) {

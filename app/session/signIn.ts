@@ -9,6 +9,7 @@ import { clearAnonymousDrafts } from './drafts';
 import { postLogout } from './logout';
 import { purgeActiveAccountClientState } from './purge';
 import { local } from '../shared/storage';
+import { LEGACY_RESUME_DRAFT_KEY } from './legacyStorageKeys';
 import {
   accountKey,
   broadcastAuthSync,
@@ -119,7 +120,7 @@ function adoptSession(previous: Previous, data: Record<string, unknown>, user: U
   } else if (!previous.user) {
     clearAnonymousDrafts();
     runCleaners('clearGuestMapPlaces');
-    local.remove('zelvo_resume_draft');
+    local.remove(LEGACY_RESUME_DRAFT_KEY);
   }
 
   // Nothing of the previous session (its session id, refresh expiry) may leak into the new one.

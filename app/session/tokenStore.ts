@@ -1,6 +1,6 @@
 // The device's copy of the session: tokens, user record, saved accounts, pending signup, and the epoch that
 // tells long-running work whether the session it started under is still the current one.
-import { setStoredSessionId } from '../api/device';
+import { DEVICE_ID_KEY, SESSION_ID_KEY, setStoredSessionId } from '../api/device';
 import { getImpersonationToken, isEndedImpersonationTab, isImpersonating } from './impersonation';
 import { local } from '../shared/storage';
 import type { SavedAccount, UserRecord } from './types';
@@ -20,11 +20,11 @@ export const STORAGE_KEYS = {
   ACCESS_TOKEN: 'zelvo_jwt_token',
   REFRESH_TOKEN: 'zelvo_refresh_token',
   SAVED_ACCOUNT_TOKENS: 'zelvo_saved_account_tokens_v1',
-  SESSION_ID: 'zelvo_session_id_v1',
+  SESSION_ID: SESSION_ID_KEY,
   REFRESH_EXPIRES_AT: 'zelvo_refresh_expires_at_v1',
   USER_SESSION: 'zelvo_user_session',
   AUTH_USER: 'zelvo_auth_user',
-  DEVICE_ID: 'zelvo_device_id_v1',
+  DEVICE_ID: DEVICE_ID_KEY,
   SAVED_ACCOUNTS: 'zelvo_saved_accounts_v1',
   PENDING_SIGNUP: 'zelvo_pending_signup_v1',
   BIOMETRIC_PROMPT_DISMISSED: 'zelvo_biometric_prompt_dismissed_v1',

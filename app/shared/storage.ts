@@ -82,6 +82,12 @@ export const local = areaAccess('local');
 /** Lives as long as the window. */
 export const session = areaAccess('session');
 
+/** The device's local storage itself, for modules that take a `Storage` they are handed (tests pass their own);
+ * null where it is unusable. Everything else goes through `local`. */
+export function localStorageArea(): Storage | null {
+  return area('local');
+}
+
 /** Whether local storage can be read and written at all (probe with a throw-away key). */
 export function isLocalStorageUsable(): boolean {
   const probe = 'zelvo_storage_probe';

@@ -2,10 +2,8 @@ import { useEffect, useReducer } from 'react';
 import { Moon, Sun, Video } from 'lucide-react';
 import { pickText, useT } from '../i18n';
 import { session } from '../shared/storage';
-import { hasRecentMeetingSession } from './splashRules';
+import { hasRecentMeetingSession, MEET_SESSION_KEY } from './splashRules';
 import { LogoTile } from '../ui/LogoTile';
-
-const MEET_SESSION_KEY = 'zelvo_active_meet_session_v1';
 
 const TEXTS = {
   fallbackTitle: {

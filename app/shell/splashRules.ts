@@ -2,7 +2,8 @@ import { session } from '../shared/storage';
 import { urlSkipsSplash } from './deepLinks';
 
 export const DEV_SKIP_SPLASH_KEY = 'zelvo_dev_skip_splash';
-const MEET_SESSION_KEY = 'zelvo_active_meet_session_v1';
+/** The video call running in another window, so the splash and the call companion know of it. */
+export const MEET_SESSION_KEY = 'zelvo_active_meet_session_v1';
 const MEET_SESSION_TTL_MS = 6 * 60 * 60 * 1000;
 
 export const SPLASH_MIN_MS = 1200;

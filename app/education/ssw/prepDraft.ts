@@ -2,9 +2,10 @@
 // (the engine strips personal numbers and prohibited personal data), shared as a "ZELVO-SSW:" code or a
 // JSON file, and imported back from either.
 import { callEngine } from '../../platform/engine';
+import { SSW_PREP_DRAFT_KEY as PREP_DRAFT_KEY } from '../../session/accountStorageKeys';
 import { local } from '../../shared/storage';
 
-export const PREP_DRAFT_KEY = 'zelvo_ssw_prep_draft_v1';
+export { PREP_DRAFT_KEY };
 export const PREP_DRAFT_EVENT = 'zelvo-ssw-draft-updated';
 export const SHARE_CODE_PREFIX = 'ZELVO-SSW:';
 export const SHARE_FORMAT = 'zelvo-ssw-prep-v1';

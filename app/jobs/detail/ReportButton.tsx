@@ -7,25 +7,20 @@ import { AppSheet } from '../../ui/AppSheet';
 import { blockTarget, getBlockedTargets, unblockTarget, BLOCKED_TARGETS_EVENT } from '../blockList';
 import { MAX_REPORT_NOTE as NOTE_LIMIT, REPORT_REASONS, type ReportReason } from '../applications';
 import { defaultReportApi, type ReportApi } from './reportApi';
+import { PENDING_REPORT_KEY } from '../../session/accountStorageKeys';
+import { session } from '../../shared/storage';
 
-export const PENDING_REPORT_KEY = 'zelvo_pending_report_v1';
+export { PENDING_REPORT_KEY };
 
 function readPendingReport(): { targetType?: string; targetId?: string } | null {
-  try {
-    const value = JSON.parse(sessionStorage.getItem(PENDING_REPORT_KEY) ?? 'null') as unknown;
-    return value && typeof value === 'object' ? (value as { targetType?: string; targetId?: string }) : null;
-  } catch {
-    return null;
-  }
+  const value = session.getJson<unknown>(PENDING_REPORT_KEY, null);
+  return value && typeof value === 'object' ? (value as { targetType?: string; targetId?: string }) : null;
 }
 
 function writePendingReport(value: { targetType: string; targetId: string } | null): void {
-  try {
-    if (value) sessionStorage.setItem(PENDING_REPORT_KEY, JSON.stringify(value));
-    else sessionStorage.removeItem(PENDING_REPORT_KEY);
-  } catch {
-    /* storage unavailable: the sheet simply will not re-open after sign-in */
-  }
+  // Storage unavailable: the sheet simply will not re-open after sign-in.
+  if (value) session.setJson(PENDING_REPORT_KEY, value);
+  else session.remove(PENDING_REPORT_KEY);
 }
 
 function useBlocked(entry: string): boolean {
