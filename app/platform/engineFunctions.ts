@@ -12,6 +12,7 @@
 // Arguments are what the app sends; the engine reads a missing or mistyped argument as empty, so an
 // argument may be optional here when the engine has a default for it.
 import type {
+  AddressParts,
   CachedListingRef,
   CandidateTrackResult,
   CharacterJudgement,
@@ -27,8 +28,18 @@ import type {
   HandwritingMode,
   HiringTrack,
   IntervalPreview,
+  InterviewMetaSide,
+  InterviewScheduleInput,
+  InterviewScheduleProblem,
+  JobPublishRules,
   LineEntry,
+  ListingCheckScope,
+  ListingDraftInput,
+  ListingDraftResult,
+  ListingFormInput,
+  ListingKind,
   ListingLocation,
+  ListingProblem,
   LocationMatchOptions,
   MunicipalityEntry,
   PasswordLengthProblem,
@@ -38,9 +49,13 @@ import type {
   PrefectureEntry,
   ProfileFieldTable,
   ProgressState,
+  QuickFill,
+  QuickPostSalary,
   RegionEntry,
   RegistrationFormInput,
   RegistrationProblemName,
+  SalaryRange,
+  SchoolPublishRules,
   StationEntry,
   StrokeEnding,
   StrokeJudgement,
@@ -144,6 +159,27 @@ export interface EngineFunctions {
   isInactiveListing(record: unknown): boolean;
   validateJobPayload(payload: unknown, newId: string, nowIso: string): PayloadVerdict;
   validateSchoolPayload(payload: unknown, newId: string, nowIso: string): PayloadVerdict;
+
+  // Listing publishing: one batch for many pasted texts and forms (quick fill, salary range, problems), and
+  // the single rules the editor, the quick form and the publish step call.
+  prepareListingDrafts(items: ListingDraftInput[]): ListingDraftResult[];
+  quickFillFromText(text: string): QuickFill;
+  applyQuickFill(form: ListingFormInput, fill: QuickFill): Record<string, unknown>;
+  parseSalaryRange(text: string | number): SalaryRange;
+  quickPostSalary(minText: string | number, maxText: string | number): QuickPostSalary;
+  parseAddressParts(text: string): AddressParts;
+  normalizePostalCode(text: string | number): string;
+  listingProblems(form: ListingFormInput, kind: ListingKind, scope: ListingCheckScope): ListingProblem[];
+  jobPublishRules(form: ListingFormInput): JobPublishRules;
+  schoolPublishRules(form: ListingFormInput): SchoolPublishRules;
+  inferJobLicences(title: string, subcategory: string): string[];
+  lanesAndTracks(chosenLanes: string[], isInternational: boolean): { lanes: string[]; tracks: string[] };
+
+  // Applications: the interview window in Tokyo's calendar (now in ms), and the per-side private notes.
+  interviewDates(nowMillis: number): string[];
+  interviewDateInWindow(date: string, nowMillis: number): string;
+  interviewScheduleProblem(schedule: InterviewScheduleInput, nowMillis: number): InterviewScheduleProblem | null;
+  interviewMetaForSide(meta: Record<string, unknown>, side: InterviewMetaSide): Record<string, unknown>;
 
   // Skilled-worker preparation: facts are merged (applicantInfo, sswDraft, sswPassport, own fields) first.
   sswTokyoDate(nowMillis: number): string;

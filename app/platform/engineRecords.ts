@@ -123,6 +123,189 @@ export type PayloadVerdict =
   | { isValid: true; status: 200; data: Record<string, unknown> }
   | { isValid: false; status: 400; error: 'Bad Request'; message: string; errors: ValidationError[] };
 
+/** Listing publishing: job ads and course (school) ads share one form. */
+export type ListingKind = 'job' | 'school';
+/** Which rules apply: the full editor, the quick job form, or what the server holds a stored listing to. */
+export type ListingCheckScope = 'editor' | 'quick' | 'published';
+
+/** A rule a listing form breaks; `rule` is the translation key the editor shows for it. */
+export type ListingRule =
+  | 'reqTitle' | 'reqSalary' | 'reqJobType' | 'reqBonus' | 'reqSubcategory'
+  | 'reqPostalCode' | 'invalidPostalCode' | 'reqPrefecture' | 'reqDetailAddress' | 'reqTownAddress'
+  | 'reqCourses' | 'reqLangs' | 'reqPhone' | 'invalidPhone' | 'reqEmail' | 'invalidEmail' | 'reqDesc'
+  | 'reqWorkplaceScope' | 'reqDutiesScope' | 'reqRenewalLimit' | 'reqShoukai' | 'reqShoukaiSum' | 'minShoukaiSum'
+  | 'reqBranches' | 'invalidBranch' | 'reqCompany' | 'reqDisclosureConfirm';
+
+/** `field` is the form field to scroll to; `branch` the position of the first faulty branch (invalidBranch). */
+export interface ListingProblem {
+  field: string;
+  rule: ListingRule;
+  branch?: number;
+}
+
+/**
+ * The form fields the listing rules read. Payload spellings are read too (city, addressLine, shoukaiAmount,
+ * contact.phone, …), so the same call checks an editor form and a payload.
+ */
+export interface ListingFormInput {
+  [field: string]: unknown;
+  id?: string;
+  title?: string;
+  salary?: string;
+  type?: string;
+  bonus?: string;
+  category?: string;
+  subcategory?: string;
+  postalCode?: string;
+  prefecture?: string;
+  detailAddress?: string;
+  townAddress?: string;
+  phone?: string;
+  email?: string;
+  description?: string;
+  hasShoukai?: '' | 'yes' | 'no' | boolean;
+  shoukaiFee?: string;
+  hiringScope?: string;
+  branches?: unknown[];
+  courses?: unknown[];
+  langs?: string[];
+  licenses?: string[];
+  nearestStation?: string;
+  carCommuteOk?: boolean;
+  isInternational?: boolean;
+  acceptedSswLanes?: string[];
+  acceptsAgencyPitches?: boolean;
+  maxAgencyFeeYen?: string;
+  maxAgencyFeePercent?: string;
+  workplaceScopeOfChange?: string;
+  dutiesScopeOfChange?: string;
+  renewalLimitText?: string;
+  /** Quick form only. */
+  company?: string;
+  fixedOvertimeDisclosure?: string;
+  passiveSmokingMeasure?: string;
+  disclosureConfirmed?: boolean;
+  /** Editing: the stored coordinates and what the listing was before. */
+  lat?: number | null;
+  lng?: number | null;
+  status?: string;
+  previousStatus?: string;
+  resubmit?: boolean;
+  moderation?: unknown;
+  _origPrefecture?: string;
+  _origDetailAddress?: string;
+  _origStatus?: string;
+  _origModeration?: unknown;
+}
+
+/** What a pasted job text states; empty strings (and an empty list) for what it does not. */
+export interface QuickFill {
+  title: string;
+  salary: string;
+  postalCode: string;
+  prefecture: string;
+  prefectureId: string;
+  detailAddress: string;
+  townAddress: string;
+  licenses: string[];
+  workHours: string;
+  hours: '' | 'wh_day' | 'wh_shift' | 'wh_night';
+  carCommuteOk: boolean;
+  description: string;
+  /** Derived from the licences; fills only a form without one. */
+  subcategory: string;
+}
+
+export interface SalaryRange {
+  min: number;
+  max: number;
+}
+
+export interface QuickPostSalary extends SalaryRange {
+  /** "月給 350,000円〜450,000円" */
+  text: string;
+}
+
+export interface AddressParts {
+  postalCode: string;
+  prefecture: string;
+  prefectureId: string;
+  city: string;
+  town: string;
+  building: string;
+}
+
+/** One item of prepareListingDrafts: a pasted text, a form, or both (the text's fill is laid over the form). */
+export interface ListingDraftInput {
+  text?: string;
+  form?: ListingFormInput;
+  kind?: ListingKind;
+  scope?: ListingCheckScope;
+}
+
+export interface ListingDraftResult {
+  fill: QuickFill | null;
+  salary: SalaryRange;
+  problems: ListingProblem[];
+}
+
+export interface ModerationResubmission {
+  hidden: true;
+  status: 'pending';
+}
+
+interface PublishStatusRules {
+  lat: number;
+  lng: number;
+  status: 'active' | 'pending';
+  resubmit: boolean;
+  previousStatus?: string;
+  moderation?: ModerationResubmission;
+  nearestStation: string;
+  carCommuteOk: boolean;
+  shoukaiAmount: number;
+}
+
+export interface JobPublishRules extends PublishStatusRules {
+  licenses: string[];
+  category: string;
+  subcategory: string;
+  isInternational: boolean;
+  acceptedSswLanes: string[];
+  allowedTracks: string[];
+  minSalary: number;
+  maxSalary: number;
+  maxAgencyFeeYen?: number;
+  maxAgencyFeePercent?: number;
+}
+
+export interface SchoolPublishRules extends PublishStatusRules {
+  hasShoukai: boolean;
+  hasAccommodation: boolean;
+}
+
+export interface InterviewSlot {
+  date: string;
+  time: string;
+}
+
+export interface InterviewScheduleInput {
+  date?: string;
+  time?: string;
+  mode?: string;
+  proposedSlots?: InterviewSlot[];
+  [field: string]: unknown;
+}
+
+export type InterviewScheduleProblem =
+  | 'invalidInterviewDate'
+  | 'invalidInterviewSlot'
+  | 'invalidInterviewMode'
+  | 'invalidProposedSlot'
+  | 'tooManyProposedSlots';
+
+export type InterviewMetaSide = 'company' | 'driver';
+
 /** The sign-up form fields the registration rules read (the app's form may carry more). */
 export interface RegistrationFormInput {
   consentTerms?: boolean;

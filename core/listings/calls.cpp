@@ -7,6 +7,7 @@
 #include "listings/feed_rules.hpp"
 #include "listings/feed_search.hpp"
 #include "listings/prefecture_text.hpp"
+#include "listings/publishing_calls.hpp"
 #include "listings/salary.hpp"
 #include "listings/status.hpp"
 #include "listings/validate.hpp"
@@ -113,13 +114,14 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
 std::optional<Value> call(std::string_view fn, const Value& args) {
   const auto& table = handlers();
   const auto it = table.find(fn);
-  if (it == table.end()) return std::nullopt;
+  if (it == table.end()) return publishingCall(fn, args);
   return it->second(args);
 }
 
 std::vector<std::string_view> functionNames() {
   std::vector<std::string_view> names;
   for (const auto& [name, handler] : handlers()) names.push_back(name);
+  for (auto name : publishingFunctionNames()) names.push_back(name);
   return names;
 }
 
