@@ -13,15 +13,15 @@ import { local, session } from '../shared/storage';
 import { switchToSavedAccount } from './switchAccount';
 import {
   getAuthSessionEpoch,
-  getSavedAccounts,
   getStoredRefreshTokenValue,
   getStoredToken,
   getStoredUser,
   GUEST_SESSION_KEY,
   hasAnyStoredToken,
   hydrateFromNativeStorage,
-  subscribeAuthSync,
-} from './tokenStore';
+} from './tokens';
+import { getSavedAccounts } from './savedAccounts';
+import { subscribeAuthSync } from './authSync';
 import type { CompanyType, SavedAccount, UserRecord, UserRole } from './types';
 import { normalizeRole, userCompanyType } from './types';
 import './boot';

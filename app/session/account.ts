@@ -5,7 +5,6 @@ import { apiJson, apiRequest } from '../api/request';
 import { readJsonBody } from '../api/timedFetch';
 import { DEV_PLACEHOLDER_TOKEN } from './jwt';
 import {
-  broadcastAuthSync,
   getStoredToken,
   getStoredUser,
   getStoredUserId,
@@ -13,8 +12,9 @@ import {
   setStoredRefreshMeta,
   setStoredTokens,
   setStoredUser,
-  upsertSavedAccount,
-} from './tokenStore';
+} from './tokens';
+import { upsertSavedAccount } from './savedAccounts';
+import { broadcastAuthSync } from './authSync';
 import type { UserRecord } from './types';
 
 export function isDevPreviewSession(): boolean {

@@ -7,7 +7,7 @@ async function load() {
   vi.resetModules();
   await import('./boot');
   return {
-    store: await import('./tokenStore'),
+    store: { ...(await import('./tokens')), ...(await import('./savedAccounts')), ...(await import('./pendingSignup')) },
     signIn: await import('./signIn'),
     switching: await import('./switchAccount'),
     logout: await import('./logout'),

@@ -8,7 +8,7 @@ beforeEach(() => {
 afterEach(() => vi.unstubAllGlobals());
 
 async function withAccount(biometric: boolean) {
-  const store = await import('./tokenStore');
+  const store = await import('./savedAccounts');
   store.upsertSavedAccount({ id: 'u1', email: 'u1@example.com', role: 'driver' }, { refreshToken: 'r1', biometricEnabled: biometric, biometricCredentialId: 'AQID' });
   return { store, bio: await import('./biometric') };
 }

@@ -1,7 +1,7 @@
 // Optional biometric lock on a saved account, through the platform authenticator (WebAuthn). The desktop
 // host's app origin is not a secure context on every system, so "unsupported" is an ordinary answer here and
 // every path that touches the authenticator is guarded.
-import { findSavedAccount, patchSavedAccount } from './tokenStore';
+import { findSavedAccount, patchSavedAccount } from './savedAccounts';
 import type { SavedAccount } from './types';
 
 export type BiometricFailure = 'account_not_found' | 'cancelled' | 'unsupported' | 'biometric_failed' | 'biometric_unavailable';

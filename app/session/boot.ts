@@ -5,7 +5,7 @@ import { initImpersonation, isImpersonating } from './impersonation';
 import { installRequestHooks } from './requestHooks';
 import { runCleanSlateMigration } from './migration';
 import { local } from '../shared/storage';
-import { GUEST_SESSION_KEY } from './tokenStore';
+import { GUEST_SESSION_KEY } from './tokens';
 
 let booted = false;
 

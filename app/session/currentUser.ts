@@ -5,7 +5,8 @@ import { apiRequest } from '../api/request';
 import { readJsonBody } from '../api/timedFetch';
 import { isImpersonating } from './impersonation';
 import { logoutUser } from './logout';
-import { getStoredToken, getStoredUser, getStoredUserId, hasAnyStoredToken, setStoredUser, upsertSavedAccount } from './tokenStore';
+import { getStoredToken, getStoredUser, getStoredUserId, hasAnyStoredToken, setStoredUser } from './tokens';
+import { upsertSavedAccount } from './savedAccounts';
 import type { UserRecord } from './types';
 import { userFromAnswer } from './signIn';
 

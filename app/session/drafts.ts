@@ -2,7 +2,7 @@
 // offline copies here. Nothing is read or written while an administrator is viewing someone's account.
 import { isEndedImpersonationTab, isImpersonating } from './impersonation';
 import { local } from '../shared/storage';
-import { getStoredUserId } from './tokenStore';
+import { getStoredUserId } from './tokens';
 
 export const DRAFT_PREFIX = 'zelvo_draft:';
 

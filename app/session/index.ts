@@ -1,7 +1,19 @@
 // Public face of the session: what other parts of the application import.
 import './boot';
 
-export * from './tokenStore';
+export * from './tokens';
+export * from './savedAccounts';
+export * from './authSync';
+export * from './pendingSignup';
+export {
+  getOrCreateDeviceId,
+  getDeviceHeaders,
+  getDeviceMetadata,
+  detectHumanDeviceName,
+  getStoredSessionId,
+  setStoredSessionId,
+} from '../api/device';
+export { decodeJwtExpMs, isTokenExpired, needsProactiveRefresh } from './jwt';
 export * from './types';
 export { AuthProvider, useAuth, type AuthContextValue } from './AuthProvider';
 export { AuthError } from './authError';

@@ -1,6 +1,6 @@
 // The id under which the device keeps a guest's or signed-out user's own data ("#Zelvo-XXXXXX").
 import { isImpersonating } from './impersonation';
-import { getStoredUser } from './tokenStore';
+import { getStoredUser } from './tokens';
 import { local } from '../shared/storage';
 
 export const LOCAL_USER_ID_KEY = 'zelvo_permanent_user_id';

@@ -8,19 +8,17 @@ import { isDevPlaceholderToken } from './jwt';
 import { purgeActiveAccountClientState } from './purge';
 import { local } from '../shared/storage';
 import {
-  broadcastAuthSync,
   clearStoredTokens,
-  findSavedAccount,
   getStoredRefreshTokenValue,
-  getStoredSessionId,
   getStoredToken,
   getStoredUser,
   getStoredRefreshExpiresAt,
   GUEST_SESSION_KEY,
-  removeSavedAccount,
   setStoredUser,
-  upsertSavedAccount,
-} from './tokenStore';
+} from './tokens';
+import { findSavedAccount, removeSavedAccount, upsertSavedAccount } from './savedAccounts';
+import { broadcastAuthSync } from './authSync';
+import { getStoredSessionId } from '../api/device';
 
 /** Tells the server to end a session; fire and forget, a failure must never keep the user signed in. */
 export function postLogout(refreshToken: string | null | undefined, accessToken?: string | null): void {

@@ -3,7 +3,7 @@
 import { draftOwnerOf, draftSectionOf, removeDraftsWhere } from './drafts';
 import { DEV_PLACEHOLDER_TOKEN } from './jwt';
 import { local } from '../shared/storage';
-import { STORAGE_KEYS, USER_ROLE_KEY } from './tokenStore';
+import { TOKEN_KEYS, USER_ROLE_KEY } from './tokens';
 import {
   APP_INTERVIEW_META_KEY,
   FEED_CACHE_KEY,
@@ -48,7 +48,7 @@ const STALE_KEYS = [
 const STALE_SECTIONS = new Set(['company_jobs', 'company_schools', 'company_employees', 'applications', 'school_applications']);
 
 function storedUserId(): string {
-  for (const key of [STORAGE_KEYS.AUTH_USER, STORAGE_KEYS.USER_SESSION]) {
+  for (const key of [TOKEN_KEYS.AUTH_USER, TOKEN_KEYS.USER_SESSION]) {
     const user = local.getJson<{ id?: unknown } | null>(key, null);
     if (user && typeof user === 'object' && user.id) return String(user.id);
   }
@@ -58,10 +58,10 @@ function storedUserId(): string {
 export function runCleanSlateMigration(): void {
   if (local.get(CLEAN_SLATE_KEY) === CLEAN_SLATE_MARKER) return;
   for (const key of STALE_KEYS) local.remove(key);
-  const devSession = local.get(STORAGE_KEYS.ACCESS_TOKEN) === DEV_PLACEHOLDER_TOKEN || storedUserId().startsWith('dev-');
+  const devSession = local.get(TOKEN_KEYS.ACCESS_TOKEN) === DEV_PLACEHOLDER_TOKEN || storedUserId().startsWith('dev-');
   if (devSession) {
     removeDraftsWhere(() => true);
-    for (const key of [STORAGE_KEYS.ACCESS_TOKEN, STORAGE_KEYS.REFRESH_TOKEN, STORAGE_KEYS.AUTH_USER, STORAGE_KEYS.USER_SESSION, USER_ROLE_KEY]) {
+    for (const key of [TOKEN_KEYS.ACCESS_TOKEN, TOKEN_KEYS.REFRESH_TOKEN, TOKEN_KEYS.AUTH_USER, TOKEN_KEYS.USER_SESSION, USER_ROLE_KEY]) {
       local.remove(key);
     }
   } else {

@@ -7,7 +7,8 @@ import { runCleaners } from './accountDataCleaners';
 import { clearAnonymousDrafts, draftOwnerOf, removeDraftsWhere } from './drafts';
 import { isDevPlaceholderToken } from './jwt';
 import { local, session } from '../shared/storage';
-import { getSavedAccounts, GUEST_SESSION_KEY, USER_ROLE_KEY } from './tokenStore';
+import { GUEST_SESSION_KEY, USER_ROLE_KEY } from './tokens';
+import { getSavedAccounts } from './savedAccounts';
 import { LOCAL_USER_ID_KEY } from './localUserId';
 import {
   ACADEMY_FILTERS_KEY,

@@ -14,7 +14,7 @@ function signIn(accessToken: string, refreshToken = 'r1', id = 'u1') {
 async function openTab() {
   vi.resetModules();
   await import('./boot');
-  return { refresh: await import('./refresh'), store: await import('./tokenStore') };
+  return { refresh: await import('./refresh'), store: await import('./tokens'), jwt: await import('./jwt') };
 }
 
 /** A refresh endpoint that rotates: each refresh token is accepted once, a reused one is refused. */
@@ -59,7 +59,7 @@ describe('refreshAccessToken across tabs', () => {
     expect(current()).toBe('r2');
     for (const tab of [tabA, tabB]) {
       expect(tab.store.getStoredRefreshTokenValue()).toBe('r2');
-      expect(tab.store.isTokenExpired(tab.store.getStoredToken())).toBe(false);
+      expect(tab.jwt.isTokenExpired(tab.store.getStoredToken())).toBe(false);
     }
     expect(localStorage.getItem('zelvo_session_id_v1')).toBe('s2');
   });

@@ -9,7 +9,6 @@ import { isImpersonating } from './impersonation';
 import { recordRotation, wasRecentlyRotated } from './rotationLedger';
 import { DEV_PLACEHOLDER_TOKEN, isTokenExpired } from './jwt';
 import {
-  broadcastAuthSync,
   ensureNativeTokensHydrated,
   getAuthSessionEpoch,
   getStoredRefreshTokenValue,
@@ -18,8 +17,9 @@ import {
   getStoredUserId,
   isTerminalAuthFailure,
   setStoredTokens,
-  upsertSavedAccount,
-} from './tokenStore';
+} from './tokens';
+import { upsertSavedAccount } from './savedAccounts';
+import { broadcastAuthSync } from './authSync';
 
 export const REFRESH_LOCK_NAME = 'zelvo_auth_refresh_lock';
 const REFRESH_TIMEOUT_MS = 8000;

@@ -6,7 +6,7 @@ import { isEndedImpersonationTab, isImpersonating } from './impersonation';
 import { DEV_PLACEHOLDER_TOKEN, isTokenExpired } from './jwt';
 import { logoutUser } from './logout';
 import { ensureFreshAccessToken, refreshAccessToken } from './refresh';
-import { getAuthSessionEpoch, getStoredRefreshTokenValue, getStoredToken } from './tokenStore';
+import { getAuthSessionEpoch, getStoredRefreshTokenValue, getStoredToken } from './tokens';
 
 export function installRequestHooks(): void {
   installSessionHooks({

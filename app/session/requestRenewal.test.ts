@@ -16,7 +16,7 @@ async function load() {
   // The session's start-up hands the request module its tokens, as it does in the app.
   await import('./boot');
   const request = await import('../api/request');
-  const store = await import('./tokenStore');
+  const store = await import('./tokens');
   return { ...request, store };
 }
 

@@ -11,19 +11,18 @@ import { purgeActiveAccountClientState } from './purge';
 import { local } from '../shared/storage';
 import { LEGACY_RESUME_DRAFT_KEY } from './legacyStorageKeys';
 import {
-  accountKey,
-  broadcastAuthSync,
   clearStoredTokens,
-  clearPendingSignup,
   getStoredRefreshExpiresAt,
   getStoredRefreshTokenValue,
-  getStoredSessionId,
   getStoredToken,
   getStoredUser,
   setStoredTokens,
   setStoredUser,
-  upsertSavedAccount,
-} from './tokenStore';
+} from './tokens';
+import { accountKey, upsertSavedAccount } from './savedAccounts';
+import { broadcastAuthSync } from './authSync';
+import { clearPendingSignup } from './pendingSignup';
+import { getStoredSessionId } from '../api/device';
 import type { CompanyType, UserRecord, UserRole } from './types';
 import { normalizeRole, userCompanyType } from './types';
 

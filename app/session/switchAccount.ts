@@ -9,22 +9,19 @@ import { readUserDraft } from './drafts';
 import { clearFeedFilterSessionState, purgeActiveAccountClientState } from './purge';
 import { withRefreshLock } from './refresh';
 import {
-  accountKey,
-  broadcastAuthSync,
   clearStoredTokens,
   bumpAuthSessionEpoch,
-  findSavedAccount,
   getStoredRefreshExpiresAt,
   getStoredRefreshTokenValue,
-  getStoredSessionId,
   getStoredToken,
   getStoredUser,
   isTerminalAuthFailure,
-  patchSavedAccount,
   setStoredTokens,
   setStoredUser,
-  upsertSavedAccount,
-} from './tokenStore';
+} from './tokens';
+import { accountKey, findSavedAccount, patchSavedAccount, upsertSavedAccount } from './savedAccounts';
+import { broadcastAuthSync } from './authSync';
+import { getStoredSessionId } from '../api/device';
 import type { SavedAccount, UserRecord } from './types';
 
 const SWITCH_TIMEOUT_MS = 12_000;

@@ -8,7 +8,7 @@ import { localeFor } from '../../i18n';
 import { useAuth } from '../AuthProvider';
 import { prepareAccountRules } from '../accountRules';
 import type { AuthError } from '../authError';
-import { savePendingSignup } from '../tokenStore';
+import { savePendingSignup } from '../pendingSignup';
 import { EmailCodeBlock } from './EmailCodeBlock';
 import { Field, Message, PasswordField } from './Field';
 import { authenticatedResult, clearOldSignInCounters, roleLabelKey, type AuthenticatedResult, type RoleChoice } from './authFlow';

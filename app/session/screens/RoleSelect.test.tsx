@@ -2,7 +2,8 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-libra
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { changeLanguage, initI18n } from '../../i18n';
 import { AuthProvider } from '../AuthProvider';
-import { savePendingSignup, upsertSavedAccount } from '../tokenStore';
+import { upsertSavedAccount } from '../savedAccounts';
+import { savePendingSignup } from '../pendingSignup';
 import { installFakeBackend, installFakeBroadcastChannel, installFakeLocks, json, makeJwt, resetBrowserState } from '../../shared/testing/fakes';
 import RoleSelect from './RoleSelect';
 import { emptyRegistrationForm } from './registrationRules';

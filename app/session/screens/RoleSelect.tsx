@@ -5,7 +5,7 @@ import { Building2, ChevronRight, GraduationCap, Handshake, Truck, Wrench, Arrow
 import { publicPageUrl } from '../../api/config';
 import { useAuth } from '../AuthProvider';
 import type { AuthError } from '../authError';
-import { clearPendingSignup, loadPendingSignup } from '../tokenStore';
+import { clearPendingSignup, loadPendingSignup } from '../pendingSignup';
 import type { SavedAccount } from '../types';
 import { normalizeRole } from '../types';
 import { ForgotPasswordStep } from './ForgotPasswordStep';

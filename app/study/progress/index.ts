@@ -3,7 +3,7 @@
 import { API_BASE } from '../../api/config';
 import { apiRequest } from '../../api/request';
 import { DEV_PLACEHOLDER_TOKEN } from '../../session/jwt';
-import { getStoredToken } from '../../session/tokenStore';
+import { getStoredToken } from '../../session/tokens';
 import { local } from '../../shared/storage';
 import { createBookmarks } from './bookmark';
 import type { CloudTransport, ProgressDeps } from './deps';
