@@ -71,3 +71,24 @@ export async function notifyPublished(body: Json): Promise<void> {
     console.warn('[publish] notice not sent:', (error as Error)?.message ?? error);
   }
 }
+
+const OWN_TIMEOUT_MS = 15_000;
+export const RATE_LIMITED_TEXT = "So'rovlar chegarasi oshib ketdi. Iltimos, 1 daqiqadan so'ng qayta urinib ko'ring.";
+
+/** The account's own listings of one kind, paused, pending, rejected and trashed ones included. */
+export async function fetchOwnListings(kind: AdKind, authorId: string): Promise<Json[]> {
+  const controller = new AbortController();
+  const timer = setTimeout(() => controller.abort(), OWN_TIMEOUT_MS);
+  try {
+    const query = `?mine=1&limit=100&authorId=${encodeURIComponent(authorId)}`;
+    const response = await apiRequest(`${API_BASE}/api/${path(kind)}${query}`, { headers: { Accept: 'application/json' }, signal: controller.signal });
+    if (response.status === 404) return [];
+    if (response.status === 429) throw new ApiError(RATE_LIMITED_TEXT, 429, 'RATE_LIMITED');
+    const data = await readJsonBody(response);
+    if (!response.ok) throw failure(kind, 'GET', response.status, data, `GET /api/${path(kind)} failed (${response.status})`);
+    const list = [data.items, data[path(kind)], data.data].find(Array.isArray) as unknown[] | undefined;
+    return (list ?? []).filter((r): r is Json => !!r && typeof r === 'object' && !Array.isArray(r));
+  } finally {
+    clearTimeout(timer);
+  }
+}

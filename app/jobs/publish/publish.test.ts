@@ -1,16 +1,20 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { loadTestEngine } from '../../platform/testing/engine';
 import { blankForm, duplicateForm, formFromListing, formatPostalCode, parseAddressParts, type AdForm } from './form';
-import { buildJobPayload, buildSchoolPayload, coordinatesFor, inferLicences, type PayloadContext } from './payload';
-import { buildQuickJob, quickPostProblem, quickSalaryRange, withRole, type QuickPostForm } from './quickPost';
-import { firstFailingField, validateAdForm } from './validation';
+import { buildJobPayload, buildSchoolPayload, type PayloadContext } from './payload';
+import { buildQuickJob, quickRulesInput, withRole, type QuickPostForm } from './quickPost';
+import { errorsOf, firstFailingField } from './validation';
+import { fallbackCoordinates, formProblems, jobPublishRules, quickPostSalary, schoolPublishRules } from './engineCalls';
 import { deleteDraft, draftKey, loadDraft, saveDraft } from './drafts';
 import { expiryOf, moderationNotice } from './expiry';
 import { moveToTrash, restoreFromTrash, type ListingRef, type TrashDeps } from './trash';
-import { lanesForJob, tracksFromLanes } from './lanes';
 import { STATUTORY_DEFAULTS } from './presets';
 
-const fallback = (prefecture: string, city: string) => ({ lat: prefecture.length, lng: city.length + 100 });
-const ctx: PayloadContext = { companyName: '青葉運輸', salaryRange: { min: 300_000, max: 0 }, fallbackCoordinates: fallback, agency: null };
+beforeAll(() => loadTestEngine());
+
+const ctx: PayloadContext = { companyName: '青葉運輸', agency: null };
+const jobPayload = (form: AdForm, c: PayloadContext = ctx) => buildJobPayload(form, jobPublishRules(form), c, fallbackCoordinates);
+const validate = (form: AdForm) => errorsOf(formProblems(form, form.kind, 'editor'), form.branches.map((b) => b.name));
 
 function validJobForm(fields: Partial<AdForm> = {}): AdForm {
   return {
@@ -22,67 +26,50 @@ function validJobForm(fields: Partial<AdForm> = {}): AdForm {
   };
 }
 
-describe('resubmission and coordinates of an edited listing', () => {
+describe('publishing an edited listing through the shared rules', () => {
   const listing = { id: 'job_1', title: '大型', prefecture: '東京都', city: '江東区', lat: 35.65, lng: 139.8, status: 'rejected', moderation: { reason: '給与が不明確' } };
 
   it.each([
-    ['rejected', 'rejected', true],
-    ['pending', 'pending', true],
-    ['hidden by moderation', 'active', true],
-    ['active', 'active', false],
-  ])('a %s listing is sent %s', (_name, status, resubmit) => {
-    const moderation = _name.startsWith('hidden') ? { hidden: true } : listing.moderation;
-    const payload = buildJobPayload(formFromListing({ ...listing, status, moderation }, {}), ctx);
-    if (resubmit) expect(payload).toMatchObject({ status: 'pending', resubmit: true, previousStatus: status, moderation: { hidden: true, status: 'pending' } });
+    ['rejected', 'rejected', null, true],
+    ['pending', 'pending', null, true],
+    ['hidden by moderation', 'active', { hidden: true }, true],
+    ['active', 'active', null, false],
+  ])('a %s listing is sent for review again: %s', (_name, status, moderation, resubmit) => {
+    const payload = jobPayload(formFromListing({ ...listing, status, moderation: moderation ?? listing.moderation }, {}));
+    if (resubmit) expect(payload).toMatchObject({ status: 'pending', resubmit: true, moderation: { hidden: true, status: 'pending' } });
     else expect(payload).toMatchObject({ status: 'active' });
     if (!resubmit) expect(payload).not.toHaveProperty('resubmit');
   });
 
-  it('keeps stored coordinates while the address is unchanged and recomputes them when the city changes', () => {
+  it('keeps stored coordinates while the address is unchanged and replaces them when the city changes', () => {
     const form = formFromListing(listing, {});
-    expect(coordinatesFor(form, fallback)).toEqual({ lat: 35.65, lng: 139.8 });
-    expect(coordinatesFor({ ...form, detailAddress: '品川区' }, fallback)).toEqual(fallback('東京都', '品川区'));
-    expect(coordinatesFor({ ...form, lat: 0 }, fallback)).toEqual(fallback('東京都', '江東区'));
-    // A new listing never keeps coordinates, even when they match.
-    expect(coordinatesFor(duplicateForm(form), fallback)).toEqual(fallback('東京都', '江東区'));
-  });
-});
-
-describe('job payload rules', () => {
-  it('a job that is not international never sends lane A', () => {
-    const payload = buildJobPayload(validJobForm({ acceptedSswLanes: ['C', 'A'], isInternational: false }), ctx);
-    expect(payload.acceptedSswLanes).toEqual(['C']);
-    expect(payload.allowedTracks).toEqual(['TRACK_C_JP_READY']);
-    expect(lanesForJob([], true)).toEqual(['C', 'B', 'A']);
-    expect(tracksFromLanes(['X'])).toEqual(['TRACK_C_JP_READY']);
+    expect(jobPayload(form)).toMatchObject({ lat: 35.65, lng: 139.8 });
+    const moved = jobPayload({ ...form, detailAddress: '八王子市' });
+    expect(moved).toMatchObject(fallbackCoordinates('東京都', '八王子市'));
+    expect(moved.lat).not.toBe(35.65);
+    // A copy is a new listing: its coordinates come from the table even for the same address.
+    expect(jobPayload(duplicateForm(form))).toMatchObject(fallbackCoordinates('東京都', '江東区'));
   });
 
-  it.each([
-    ['大型二種 路線バス', '', 'lic_oogata_nishu'],
-    ['タクシー乗務員', '', 'lic_futsu_nishu'],
-    ['海上コンテナ', '', 'lic_kenin'],
-    ['2tルート配送', '', 'lic_junchugata'],
-    ['長距離ドライバー', '', 'lic_oogata'],
-    ['ドライバー', 'refrigerated_truck', 'lic_chugata'],
-    ['倉庫作業', 'tech_forklift', 'lic_forklift'],
-    ['配送スタッフ', '', 'lic_futsu'],
-  ])('licences inferred from "%s" / "%s": %s', (title, sub, licence) => {
-    expect(inferLicences(title, sub)).toEqual([licence]);
+  it('a job that is not international never sends lane A; the salary text gives the range', () => {
+    const payload = jobPayload(validJobForm({ acceptedSswLanes: ['C', 'A'], isInternational: false, salary: '月給28万〜35万円（残業手当含む）' }));
+    expect(payload).toMatchObject({ acceptedSswLanes: ['C'], allowedTracks: ['TRACK_C_JP_READY'], minSalary: 280_000, maxSalary: 350_000 });
+    expect(jobPayload(validJobForm({ title: '海上コンテナ', subcategory: '' })).licenses).toEqual(['lic_kenin']);
   });
 
-  it('agency caps: yen without separators, percent clamped, nothing sent at zero; agencies never set pitching', () => {
+  it('agency caps are sent only above zero; an agency never opens its job to pitches and discloses itself', () => {
     const form = validJobForm({ acceptsAgencyPitches: true, maxAgencyFeeYen: '¥300,000円', maxAgencyFeePercent: '140' });
-    expect(buildJobPayload(form, ctx)).toMatchObject({ maxAgencyFeeYen: 300_000, maxAgencyFeePercent: 100 });
-    expect(buildJobPayload({ ...form, maxAgencyFeeYen: '0', maxAgencyFeePercent: '' }, ctx)).not.toHaveProperty('maxAgencyFeeYen');
+    expect(jobPayload(form)).toMatchObject({ maxAgencyFeeYen: 300_000, maxAgencyFeePercent: 100 });
+    expect(jobPayload({ ...form, maxAgencyFeeYen: '0', maxAgencyFeePercent: '' })).not.toHaveProperty('maxAgencyFeeYen');
     const agency = { agencyUserId: 'ag1', agencyName: '紹介社', mhlwPermitNumber: '13-ユ-000001', isaRsoNumber: '', supportedLanguages: [] };
-    const byAgency = buildJobPayload(form, { ...ctx, agency });
+    const byAgency = jobPayload(form, { ...ctx, agency });
     expect(byAgency).not.toHaveProperty('acceptsAgencyPitches');
-    expect(byAgency).toMatchObject({ listingSource: 'agency', agencyDisclosure: { supportedLanguages: ['ja'], candidateFeeYen: 0 } });
+    expect(byAgency).toMatchObject({ listingSource: 'agency', agencyUserId: 'ag1', agencyDisclosure: { supportedLanguages: ['ja'], candidateFeeYen: 0 } });
   });
 
-  it('school payload: courses become records, referral only with an amount', () => {
-    const form: AdForm = { ...validJobForm(), kind: 'school', courses: ['Futsu'], langs: ['JP'], facilities: ['合宿免許'], hasShoukai: 'yes', shoukaiFee: '0' };
-    const payload = buildSchoolPayload(form, ctx);
+  it('school payload: courses become records, accommodation from the facilities', () => {
+    const form: AdForm = { ...validJobForm(), kind: 'school', courses: ['Futsu'], langs: ['JP'], facilities: ['合宿免許'], hasShoukai: 'no' };
+    const payload = buildSchoolPayload(form, schoolPublishRules(form), ctx, fallbackCoordinates);
     expect(payload).toMatchObject({ courses: [{ name: 'Futsu', license: 'Futsu' }], hasAccommodation: true, hasShoukai: false, shoukaiAmount: 0, name: '青葉運輸' });
   });
 });
@@ -108,7 +95,7 @@ describe('the editor form', () => {
     expect([...copy.title].length).toBeLessThanOrEqual(50);
     expect(copy.title.endsWith('（コピー）')).toBe(true);
     expect(duplicateForm(copy).title).toBe(copy.title);
-    expect(buildJobPayload(copy, ctx).status).toBe('active');
+    expect(jobPayload(copy).status).toBe('active');
   });
 
   it.each([
@@ -119,14 +106,14 @@ describe('the editor form', () => {
     ['a branch job without branches', { hiringScope: 'branch' as const }, 'branches', 'reqBranches'],
     ['no statutory renewal text', { renewalLimitText: ' ' }, 'renewalLimitText', 'reqRenewalLimit'],
   ])('%s is refused', (_name, fields, field, key) => {
-    const errors = validateAdForm(validJobForm(fields), 'ja');
+    const errors = validate(validJobForm(fields));
     expect(errors[field]?.key).toBe(key);
     expect(firstFailingField(errors)).toBe(field);
   });
 
   it('a valid form passes, 1,000 yen of referral included; errors scroll to the first field in screen order', () => {
-    expect(validateAdForm(validJobForm({ hasShoukai: 'yes', shoukaiFee: '1,000' }), 'ja')).toEqual({});
-    expect(firstFailingField(validateAdForm(validJobForm({ title: '', email: '' }), 'ja'))).toBe('title');
+    expect(validate(validJobForm({ hasShoukai: 'yes', shoukaiFee: '1,000' }))).toEqual({});
+    expect(firstFailingField(validate(validJobForm({ title: '', email: '' })))).toBe('title');
   });
 });
 
@@ -144,18 +131,18 @@ describe('quick post', () => {
     ['abc', '500,000', 350_000, 500_000],
     ['３０', '３８', 300_000, 380_000],
   ])('salary %s / %s publishes %i to %i', (min, max, lo, hi) => {
-    expect(quickSalaryRange(min, max)).toEqual({ min: lo, max: hi });
-    const job = buildQuickJob(quick({ salaryMin: min, salaryMax: max }), { lat: 1, lng: 2 }, null);
+    const job = buildQuickJob(quick({ salaryMin: min, salaryMax: max }), quickPostSalary(min, max), { lat: 1, lng: 2 }, null);
     expect(job).toMatchObject({ minSalary: lo, maxSalary: hi, salary: `月給 ${lo.toLocaleString('ja-JP')}円〜${hi.toLocaleString('ja-JP')}円` });
   });
 
   it('maps the role and the corridor, and asks for company, prefecture and the confirmed disclosures', () => {
-    const job = buildQuickJob(quick({ roleId: 'trailer', corridorId: 'track_cba' }), { lat: 1, lng: 2 }, null);
+    const job = buildQuickJob(quick({ roleId: 'trailer', corridorId: 'track_cba' }), quickPostSalary('', ''), { lat: 1, lng: 2 }, null);
     expect(job).toMatchObject({ category: 'delivery_driver', subcategory: 'container_trailer', licenses: ['lic_kenin', 'lic_oogata'], isInternational: true, overseasStrictGate: true, insurance: 'insurance_full' });
-    expect(quickPostProblem(quick({ companyName: ' ' }))).toBe('company');
-    expect(quickPostProblem(quick({ prefecture: '' }))).toBe('prefecture');
-    expect(quickPostProblem(quick({ disclosuresConfirmed: false }))).toBe('disclosures');
-    expect(quickPostProblem(quick())).toBeNull();
+    const rule = (f: QuickPostForm) => formProblems(quickRulesInput(f), 'job', 'quick')[0]?.rule ?? null;
+    expect(rule(quick({ companyName: ' ' }))).toBe('reqCompany');
+    expect(rule(quick({ prefecture: '' }))).toBe('reqPrefecture');
+    expect(rule(quick({ disclosuresConfirmed: false }))).toBe('reqDisclosureConfirm');
+    expect(rule(quick())).toBeNull();
     expect(withRole(quick({ title: '自分の題名', titleEdited: true }), 'bus').title).toBe('自分の題名');
     expect(withRole(quick(), 'bus').title).toContain('バス');
   });

@@ -30,32 +30,6 @@ export interface QuickPostForm {
   disclosuresConfirmed: boolean;
 }
 
-const DEFAULT_MIN = 350_000;
-
-/** A salary field as yen: empty or unreadable is the fallback; under 1,000 means man-yen ("35" is 350,000). */
-export function readYen(text: string, fallback: number): number {
-  const cleaned = text.replace(/[０-９]/g, (d) => String.fromCharCode(d.charCodeAt(0) - 0xfee0)).replace(/[,\s¥円]/g, '');
-  const n = Number(cleaned);
-  if (!cleaned || !Number.isFinite(n) || n <= 0) return fallback;
-  return n < 1000 ? Math.round(n * 10_000) : Math.round(n);
-}
-
-/** The published range: the maximum is never below the minimum. */
-export function quickSalaryRange(minText: string, maxText: string): { min: number; max: number } {
-  const min = readYen(minText, DEFAULT_MIN);
-  const max = Math.max(min, readYen(maxText, min));
-  return { min, max };
-}
-
-export type QuickProblem = 'company' | 'prefecture' | 'disclosures';
-
-export function quickPostProblem(form: QuickPostForm): QuickProblem | null {
-  if (!form.companyName.trim()) return 'company';
-  if (!form.prefecture.trim()) return 'prefecture';
-  if (!form.fixedOvertimeDisclosure.trim() || !form.passiveSmokingMeasure.trim() || !form.disclosuresConfirmed) return 'disclosures';
-  return null;
-}
-
 export function rolePreset(id: string): RolePreset {
   return ROLE_PRESETS.find((r) => r.id === id) ?? ROLE_PRESETS[0];
 }
@@ -70,11 +44,19 @@ export function withRole(form: QuickPostForm, roleId: string): QuickPostForm {
   return { ...form, roleId: role.id, title: form.titleEdited ? form.title : role.title };
 }
 
-export function buildQuickJob(form: QuickPostForm, coords: Coordinates, agency: AgencyContext | null): Record<string, unknown> {
+/** The quick form in the spelling the shared listing rules read (scope "quick"). */
+export function quickRulesInput(form: QuickPostForm): Record<string, unknown> {
+  return {
+    company: form.companyName, prefecture: form.prefecture, fixedOvertimeDisclosure: form.fixedOvertimeDisclosure,
+    passiveSmokingMeasure: form.passiveSmokingMeasure, disclosureConfirmed: form.disclosuresConfirmed, title: form.title,
+  };
+}
+
+/** The job sent; `salary` is the engine's reading of the two amount fields. */
+export function buildQuickJob(form: QuickPostForm, salary: { min: number; max: number; text: string }, coords: Coordinates, agency: AgencyContext | null): Record<string, unknown> {
   const role = rolePreset(form.roleId);
   const corridor = corridorPreset(form.corridorId);
-  const { min, max } = quickSalaryRange(form.salaryMin, form.salaryMax);
-  const yen = (n: number) => n.toLocaleString('ja-JP');
+  const { min, max } = salary;
   const location = { postalCode: form.postalCode, prefecture: form.prefecture, city: form.city, addressLine: form.town, ...coords };
   const job: Record<string, unknown> = {
     title: form.title.trim() || role.title,
@@ -82,7 +64,7 @@ export function buildQuickJob(form: QuickPostForm, coords: Coordinates, agency: 
     category: 'delivery_driver',
     subcategory: QUICK_SUBCATEGORY_MAP[role.subcategory] ?? role.subcategory,
     licenses: role.licenses,
-    salary: `月給 ${yen(min)}円〜${yen(max)}円`,
+    salary: salary.text,
     minSalary: min,
     maxSalary: max,
     postalCode: form.postalCode,

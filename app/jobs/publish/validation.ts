@@ -1,13 +1,12 @@
-// The full editor's checks, as translation keys per field, and the order in which the first failing field
-// is scrolled into view.
-import { validateBranch } from '../branchUtils';
-import type { AdForm } from './form';
-import { referralAmount } from './payload';
+// The full editor's and quick form's problems (found by the engine, the same rules the server enforces)
+// as messages per field, and the order in which the first failing field is scrolled into view.
+import type { ListingProblem, ListingRule } from '../../platform/engineRecords';
 
 /** A field's message: a translation key and its Japanese default. */
 export interface FieldMessage {
   key: string;
   def: string;
+  params?: Record<string, string>;
 }
 
 export type FormErrors = Partial<Record<string, FieldMessage>>;
@@ -18,49 +17,53 @@ export const FIELD_ORDER = [
   'hasShoukai', 'shoukaiFee',
 ] as const;
 
-const m = (key: string, def: string): FieldMessage => ({ key, def });
+const RULE_TEXT: Record<ListingRule, string> = {
+  reqTitle: 'タイトルを入力してください',
+  reqSalary: '給与を入力してください',
+  reqJobType: '雇用形態を選択してください',
+  reqBonus: '賞与・特典を選択してください',
+  reqSubcategory: '職種を選択してください',
+  reqPostalCode: '郵便番号を入力してください',
+  invalidPostalCode: '郵便番号は123-4567の形式で入力してください',
+  reqPrefecture: '都道府県を選択してください',
+  reqDetailAddress: '市区町村を入力してください',
+  reqTownAddress: '町名・丁目を入力してください',
+  reqCourses: '取得可能な免許・コースを1つ以上選択してください',
+  reqLangs: '対応言語を1つ以上選択してください',
+  reqPhone: '電話番号を入力してください',
+  invalidPhone: '正しい電話番号を入力してください（例：03-1234-5678）',
+  reqEmail: 'メールアドレスを入力してください',
+  invalidEmail: '正しいメールアドレスを入力してください',
+  reqDesc: '仕事内容を入力してください',
+  reqWorkplaceScope: '就業場所の変更の範囲を入力してください（例：変更なし）',
+  reqDutiesScope: '業務内容の変更の範囲を入力してください（例：変更なし）',
+  reqRenewalLimit: '契約更新の上限を入力してください（例：期間の定めなし）',
+  reqShoukai: '紹介報酬の有無を選択してください',
+  reqShoukaiSum: '紹介報酬の金額を入力してください',
+  minShoukaiSum: '紹介報酬は1,000円以上で入力してください',
+  reqBranches: '募集する支店・営業所を1件以上追加してください',
+  invalidBranch: '「{{name}}」の入力内容に不備があります。編集して修正してください',
+  reqCompany: '企業名を入力してください。',
+  reqDisclosureConfirm: '固定残業代の有無・受動喫煙防止措置をご確認のうえチェックしてください。',
+};
 
-export function validateAdForm(form: AdForm, language: string): FormErrors {
+export function messageOf(problem: ListingProblem, branchNames: string[] = []): FieldMessage {
+  const message: FieldMessage = { key: problem.rule, def: RULE_TEXT[problem.rule] ?? problem.rule };
+  if (problem.rule === 'invalidBranch') {
+    const at = problem.branch ?? 0;
+    message.params = { name: branchNames[at] || `支店${at + 1}` };
+  }
+  return message;
+}
+
+/** The first problem of each field, as the editor shows it. */
+export function errorsOf(problems: readonly ListingProblem[], branchNames: string[] = []): FormErrors {
   const errors: FormErrors = {};
-  const job = form.kind === 'job';
-  if (!form.title.trim()) errors.title = m('reqTitle', 'タイトルを入力してください');
-  if (!form.salary.trim()) errors.salary = m('reqSalary', '給与を入力してください');
-  if (job && !form.type) errors.type = m('reqJobType', '雇用形態を選択してください');
-  if (!form.bonus) errors.bonus = m('reqBonus', job ? '賞与・特典を選択してください' : '割引を選択してください');
-  if (job && !form.subcategory) errors.subcategory = m('reqSubcategory', '職種を選択してください');
-  const phoneDigits = form.phone.replace(/\D/g, '');
-  if (!form.phone.trim()) errors.phone = m('reqPhone', '電話番号を入力してください');
-  else if (phoneDigits.length < 9 || phoneDigits.length > 15) errors.phone = m('invalidPhone', '正しい電話番号を入力してください（例：03-1234-5678）');
-  if (!form.email.trim()) errors.email = m('reqEmail', 'メールアドレスを入力してください');
-  else if (!/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(form.email.trim())) errors.email = m('invalidEmail', '正しいメールアドレスを入力してください');
-  if (!job && form.courses.length === 0) errors.courses = m('reqCourses', '取得可能な免許・コースを1つ以上選択してください');
-  if (!job && form.langs.length === 0) errors.langs = m('reqLangs', '対応言語を1つ以上選択してください');
-  if (!form.description.trim()) errors.description = m('reqDesc', '仕事内容を入力してください');
-  if (!form.hasShoukai) errors.hasShoukai = m('reqShoukai', '紹介報酬の有無を選択してください');
-  else if (form.hasShoukai === 'yes') {
-    if (!form.shoukaiFee.trim()) errors.shoukaiFee = m('reqShoukaiSum', '紹介報酬の金額を入力してください');
-    else if (referralAmount(form) < 1000) errors.shoukaiFee = m('minShoukaiSum', '紹介報酬は1,000円以上で入力してください');
-  }
-  if (!form.postalCode.trim()) errors.postalCode = m('reqPostalCode', '郵便番号を入力してください');
-  else if (!/^\d{3}-\d{4}$/.test(form.postalCode.trim())) errors.postalCode = m('invalidPostalCode', '郵便番号は123-4567の形式で入力してください');
-  if (!form.prefecture) errors.prefecture = m('reqPrefecture', '都道府県を選択してください');
-  if (!form.detailAddress.trim()) errors.detailAddress = m('reqDetailAddress', '市区町村を入力してください');
-  if (!form.townAddress.trim()) errors.townAddress = m('reqTownAddress', '町名・丁目を入力してください');
-  if (form.hiringScope === 'branch') {
-    if (form.branches.length === 0) errors.branches = m('reqBranches', '募集する支店・営業所を1件以上追加してください');
-    else if (form.branches.some((b) => Object.keys(validateBranch(b, language)).length > 0)) {
-      errors.branches = m('invalidBranch', '支店の入力内容に不備があります。編集して修正してください');
-    }
-  }
-  if (job) {
-    if (!form.workplaceScopeOfChange.trim()) errors.workplaceScopeOfChange = m('reqWorkplaceScope', '就業場所の変更の範囲を入力してください（例：変更なし）');
-    if (!form.dutiesScopeOfChange.trim()) errors.dutiesScopeOfChange = m('reqDutiesScope', '業務内容の変更の範囲を入力してください（例：変更なし）');
-    if (!form.renewalLimitText.trim()) errors.renewalLimitText = m('reqRenewalLimit', '契約更新の上限を入力してください（例：期間の定めなし）');
-  }
+  for (const problem of problems) if (!errors[problem.field]) errors[problem.field] = messageOf(problem, branchNames);
   return errors;
 }
 
 /** The field to scroll to: the first failing one in screen order. */
 export function firstFailingField(errors: FormErrors): string | null {
-  return FIELD_ORDER.find((field) => errors[field]) ?? null;
+  return FIELD_ORDER.find((field) => errors[field]) ?? Object.keys(errors)[0] ?? null;
 }

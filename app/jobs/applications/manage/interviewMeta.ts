@@ -1,6 +1,7 @@
 // Private notes around interviews, kept on the device per account. A company's copy and a driver's copy
 // hold different fields; whatever belongs to the other side is stripped on every read and write, so a
 // shared device or a copied store never shows one side's private notes to the other.
+import { callEngine } from '../../../platform/engine';
 import { local } from '../../../shared/storage';
 
 export const META_EVENT = 'zelvo-interview-meta-updated';
@@ -28,9 +29,6 @@ export interface InterviewMetaEntry {
 
 export type InterviewMeta = Record<string, InterviewMetaEntry>;
 
-const COMPANY_ONLY: (keyof InterviewMetaEntry)[] = ['rating', 'hrNote', 'tags'];
-const DRIVER_ONLY: (keyof InterviewMetaEntry)[] = ['driverPersonalMemo', 'lastQuickReply'];
-
 export function metaKey(side: MetaSide, accountId: string): string {
   return (side === 'company' ? COMPANY_PREFIX : DRIVER_PREFIX) + accountId;
 }
@@ -38,12 +36,10 @@ export function metaKey(side: MetaSide, accountId: string): string {
 export function stripForSide(meta: unknown, side: MetaSide): InterviewMeta {
   const out: InterviewMeta = {};
   if (!meta || typeof meta !== 'object' || Array.isArray(meta)) return out;
-  const foreign = side === 'company' ? DRIVER_ONLY : COMPANY_ONLY;
   for (const [id, raw] of Object.entries(meta as Record<string, unknown>)) {
     if (!raw || typeof raw !== 'object' || Array.isArray(raw)) continue;
-    const entry = { ...(raw as InterviewMetaEntry) };
-    for (const field of foreign) delete entry[field];
-    out[id] = entry;
+    // The engine's field list is the one the server's copy of the notes obeys as well.
+    out[id] = callEngine('interviewMetaForSide', raw as Record<string, unknown>, side) as InterviewMetaEntry;
   }
   return out;
 }

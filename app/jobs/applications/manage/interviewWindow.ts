@@ -1,6 +1,6 @@
 // The interview calendar: 31 days starting with today in Japan, whatever the device's time zone, and the
 // seven half-hour slots a company can propose.
-import { compareDates, parseCalendarDate, todayInTokyo, type CalendarDate } from '../../../i18n';
+import { callEngine } from '../../../platform/engine';
 
 export const INTERVIEW_SLOTS = [
   '10:00 ~ 10:30', '11:00 ~ 11:30', '13:00 ~ 13:30', '14:00 ~ 14:30', '15:00 ~ 15:30', '16:00 ~ 16:30', '18:00 ~ 18:30',
@@ -11,37 +11,23 @@ export const INTERVIEW_MODES = ['video', 'audio', 'in_person'] as const;
 export type InterviewMode = (typeof INTERVIEW_MODES)[number];
 export const DEFAULT_INTERVIEW_NOTE = 'アプリ内面接（履歴書確認・条件面談）';
 
-function addDays(d: CalendarDate, n: number): CalendarDate {
-  const t = new Date(Date.UTC(d.year, d.month - 1, d.day + n));
-  return { year: t.getUTCFullYear(), month: t.getUTCMonth() + 1, day: t.getUTCDate() };
-}
-
-/** "2026/05/01": the form the schedule stores. */
-export function slashDate(d: CalendarDate): string {
-  return `${d.year}/${String(d.month).padStart(2, '0')}/${String(d.day).padStart(2, '0')}`;
-}
-
 export interface WindowDay {
   date: string;
   weekday: number;
   offset: number;
 }
 
+/** The 31 days offered, from the engine's Tokyo calendar (the server holds schedules to the same window). */
 export function interviewWindow(now: Date): WindowDay[] {
-  const today = todayInTokyo(now);
-  return Array.from({ length: WINDOW_DAYS }, (_, offset) => {
-    const d = addDays(today, offset);
-    return { date: slashDate(d), weekday: new Date(Date.UTC(d.year, d.month - 1, d.day)).getUTCDay(), offset };
+  return callEngine('interviewDates', now.getTime()).map((date, offset) => {
+    const [y, m, d] = date.split('/').map(Number);
+    return { date, weekday: new Date(Date.UTC(y, m - 1, d)).getUTCDay(), offset };
   });
 }
 
 /** A stored date inside the window stays; anything else (past, too far, unreadable) becomes today in Japan. */
 export function clampToWindow(value: unknown, now: Date): string {
-  const today = todayInTokyo(now);
-  const last = addDays(today, WINDOW_DAYS - 1);
-  const d = parseCalendarDate(value);
-  if (!d || compareDates(d, today) < 0 || compareDates(d, last) > 0) return slashDate(today);
-  return slashDate(d);
+  return callEngine('interviewDateInWindow', typeof value === 'string' ? value : '', now.getTime());
 }
 
 export function normalizeMode(value: unknown): InterviewMode {

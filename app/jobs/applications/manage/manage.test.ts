@@ -1,10 +1,13 @@
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { loadTestEngine } from '../../../platform/testing/engine';
 import type { Application } from '../types';
 import { buildLists, homeSummary, tabCounts } from './pipeline';
 import { META_EVENT, metaKey, readMeta, updateEntry, writeMeta } from './interviewMeta';
 import { clampToWindow, interviewWindow } from './interviewWindow';
 import { ActionGuard, confirmSlot, draftFromSchedule, scheduleToSend } from './scheduling';
 import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
+
+beforeAll(() => loadTestEngine());
 
 const app = (id: string, fields: Partial<Application> = {}): Application => ({ id, status: 'submitted', jobId: 'job_1', ownerId: 'co1', appliedAt: `2026-05-0${id.length}T00:00:00Z`, ...fields });
 
