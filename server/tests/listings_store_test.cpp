@@ -6,11 +6,15 @@
 #include "listings/listing_store.hpp"
 #include "listings/listing_view.hpp"
 #include "listings/query_params.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::listings {
 namespace {
 
-json::Value parse(std::string_view text) { return *json::parse(text); }
+using nlohmann::json;
+
+json parse(std::string_view text) { return json::parse(text); }
+std::string idOf(const std::string& recordText) { return json::parse(recordText).value("id", ""); }
 
 class ListingStoreTest : public ::testing::Test {
  protected:
@@ -22,8 +26,8 @@ class ListingStoreTest : public ::testing::Test {
   void put(std::string_view recordJson, std::int64_t at, Kind kind = Kind::Job) {
     StoredListing l;
     l.record = parse(recordJson);
-    l.id = std::string(l.record.str("id"));
-    l.authorId = l.record.str("authorId").empty() ? "u1" : std::string(l.record.str("authorId"));
+    l.id = l.record.value("id", "");
+    l.authorId = l.record.value("authorId", "u1");
     l.publishedAt = l.updatedAt = at;
     db_->transaction([&](store::Connection& c) {
       if (findListing(c, kind, l.id)) updateListing(c, kind, l);
@@ -33,7 +37,7 @@ class ListingStoreTest : public ::testing::Test {
 
   std::vector<std::string> ids(const ListQuery& q) {
     std::vector<std::string> out;
-    for (const auto& item : listListings(*db_, q).items) out.emplace_back(json::parse(item.record)->str("id"));
+    for (const auto& item : listListings(*db_, q).items) out.emplace_back(idOf(item.record));
     return out;
   }
 
@@ -49,7 +53,7 @@ TEST_F(ListingStoreTest, PagesNewestFirstWithoutGapsOrRepeats) {
   int pages = 0;
   do {
     auto page = listListings(*db_, q);
-    for (auto& item : page.items) seen.emplace_back(json::parse(item.record)->str("id"));
+    for (auto& item : page.items) seen.emplace_back(idOf(item.record));
     q.cursor = page.nextCursor;
     ++pages;
   } while (!q.cursor.empty() && pages < 10);
@@ -132,7 +136,7 @@ TEST(ListingView, PhonesReachOnlyTheReadersAllowedToCallThem) {
             branches + "}");
   struct Case {
     const char* name;
-    const json::Value& listing;
+    const json& listing;
     PhoneAccess access;
     std::vector<std::string> phones;  // listing, contact, b1, b2, b3 ("" = absent)
   };
@@ -161,16 +165,16 @@ TEST(ListingView, PhonesReachOnlyTheReadersAllowedToCallThem) {
   };
   for (const auto& c : cases) {
     const auto v = listingView(c.listing, std::nullopt, c.access, 0);
-    const auto text = json::write(v);
-    std::vector<std::string> got{std::string(v.str("phone")), std::string(v.find("contact")->str("phone"))};
-    for (const auto& b : v.find("branches")->items()) got.emplace_back(b.str("phone"));
+    const auto text = writeJson(v);
+    std::vector<std::string> got{std::string(textField(v, "phone")), std::string(textField(v["contact"], "phone"))};
+    for (const auto& b : v["branches"]) got.emplace_back(textField(b, "phone"));
     EXPECT_EQ(got, c.phones) << c.name;
     for (const auto& hidden : {"03-0000-0001", "03-0000-0002", "011-200-1234", "022-300-5678", "03-1111-2222"}) {
       if (std::find(c.phones.begin(), c.phones.end(), hidden) == c.phones.end()) {
         EXPECT_EQ(text.find(hidden), std::string::npos) << c.name << " leaks " << hidden;
       }
     }
-    EXPECT_EQ(v.find("contact")->str("email"), "a@b.jp") << c.name;
+    EXPECT_EQ(textField(v["contact"], "email"), "a@b.jp") << c.name;
   }
   // The reception style counts wherever the company set it, and 一般公開 means public.
   EXPECT_TRUE(phonesArePublic(parse(R"({"phoneMode":"一般公開"})")));
@@ -183,25 +187,25 @@ TEST(ListingView, BadgeFollowsTheAuthorsAccountAndEndedListingsSaySo) {
   const auto stale = parse(R"({"id":"j","authorVerified":true,"isContractVerified":true,"verified":true,)"
                            R"("authorVerifiedAt":"2026-01-01T00:00:00.000Z","expiresAt":"1970-01-01T00:00:02Z"})");
   const auto revoked = listingView(stale, standingOf("rejected", 5000), PhoneAccess::Public, 1000);
-  EXPECT_FALSE(revoked.find("authorVerified")->asBool());
-  EXPECT_FALSE(revoked.find("isContractVerified")->asBool());
-  EXPECT_EQ(revoked.find("verified"), nullptr);
-  EXPECT_EQ(revoked.find("authorVerifiedAt"), nullptr);
-  EXPECT_EQ(revoked.find("status"), nullptr) << "not ended yet at 1 s";
+  EXPECT_EQ(revoked["authorVerified"], false);
+  EXPECT_EQ(revoked["isContractVerified"], false);
+  EXPECT_FALSE(revoked.contains("verified"));
+  EXPECT_FALSE(revoked.contains("authorVerifiedAt"));
+  EXPECT_FALSE(revoked.contains("status")) << "not ended yet at 1 s";
 
   const auto granted = listingView(parse(R"({"id":"j","expiresAt":"1970-01-01T00:00:02Z"})"), standingOf("verified", 0),
                                    PhoneAccess::Public, 2000);
-  EXPECT_TRUE(granted.find("authorVerified")->asBool());
-  EXPECT_EQ(granted.str("authorVerifiedAt"), "1970-01-01T00:00:00.000Z");
-  EXPECT_EQ(granted.str("status"), "expired");
+  EXPECT_EQ(granted["authorVerified"], true);
+  EXPECT_EQ(textField(granted, "authorVerifiedAt"), "1970-01-01T00:00:00.000Z");
+  EXPECT_EQ(textField(granted, "status"), "expired");
   EXPECT_TRUE(hasEnded(granted, 0));
 
   // A withdrawn listing stays withdrawn; one without an account behind it keeps what the server wrote.
   EXPECT_EQ(listingView(parse(R"({"status":"paused","expiresAt":"1970-01-01T00:00:00Z"})"), std::nullopt,
                         PhoneAccess::Owner, 5)
-                .str("status"),
+                .value("status", ""),
             "paused");
-  EXPECT_TRUE(listingView(stale, std::nullopt, PhoneAccess::Public, 0).find("authorVerified")->asBool());
+  EXPECT_EQ(listingView(stale, std::nullopt, PhoneAccess::Public, 0)["authorVerified"], true);
 }
 
 TEST(ListingQueryParams, ReadsQueriesAndTimes) {

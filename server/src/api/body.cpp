@@ -45,6 +45,11 @@ std::optional<http::Response> readBody(const http::Request& req, zelvo::json::Va
   return std::nullopt;
 }
 
+nlohmann::json parseBody(const http::Request& req) {
+  if (isBlank(req.body)) return nlohmann::json::object();
+  return parseJsonBounded(req.body);
+}
+
 std::string stringField(const nlohmann::json& body, const char* key) {
   if (!body.contains(key) || body[key].is_null()) return "";
   return body[key].get<std::string>();
@@ -54,6 +59,16 @@ std::optional<std::string> requiredText(const zelvo::json::Value& body, std::str
   const zelvo::json::Value* v = body.find(key);
   if (!v || !v->isString()) return std::nullopt;
   std::string_view s = v->asString();
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (s.empty() || s.size() > maxBytes) return std::nullopt;
+  return std::string(s);
+}
+
+std::optional<std::string> requiredText(const nlohmann::json& body, const char* key, std::size_t maxBytes) {
+  const auto it = body.find(key);
+  if (it == body.end() || !it->is_string()) return std::nullopt;
+  std::string_view s = it->get_ref<const std::string&>();
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   if (s.empty() || s.size() > maxBytes) return std::nullopt;

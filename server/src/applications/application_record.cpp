@@ -1,21 +1,22 @@
 #include "applications/application_record.hpp"
 
+#include "listings/engine_bridge.hpp"
 #include "listings/listing_store.hpp"
-#include "listings/status.hpp"
 #include "util/clock.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::applications {
 namespace {
 
-using json::Value;
+using nlohmann::json;
 
-Value optionalText(const std::optional<std::string>& v) { return v ? Value(*v) : Value(); }
+json optionalText(const std::optional<std::string>& v) { return v ? json(*v) : json(); }
 
 // A referrer follows the referral (status, reward) but is not the company: of the applicant's details
 // only the name is passed on.
-Value referrerView(const Value& applicantData) {
-  Value out = Value::object();
-  if (const Value* name = applicantData.find("name"); name && name->isString()) out.set("name", *name);
+json referrerView(const json& applicantData) {
+  json out = json::object();
+  if (const json* name = memberOf(applicantData, "name"); name && name->is_string()) out["name"] = *name;
   return out;
 }
 
@@ -26,7 +27,7 @@ std::optional<Target> targetOf(store::Connection& c, const StoredApplication& ap
   const auto kind = app.type == "school" ? listings::Kind::School : listings::Kind::Job;
   auto listing = listings::findListing(c, kind, app.targetId);
   std::optional<Target> target;
-  if (listing && !zelvo::listings::isDemoRecord(listing->record))
+  if (listing && !listings::engine::isDemo(listing->record))
     target = Target{std::move(listing->record), listings::readStanding(c, listing->authorId)};
   if (cache) (*cache)[key] = target;
   return target;
@@ -46,39 +47,39 @@ Audience audienceOf(const StoredApplication& app, const std::string& readerId) {
   return Audience::Referrer;
 }
 
-Value applicationJson(store::Connection& c, const StoredApplication& app, Audience audience, ListingCache* cache) {
-  Value v = Value::object();
-  v.set("id", app.id);
-  v.set("type", app.type);
-  v.set("targetType", app.type);
-  v.set("targetId", app.targetId);
-  v.set("applicantId", app.applicantId);
-  v.set("ownerId", app.ownerId);
-  v.set("status", app.status);
-  v.set("createdAt", isoTime(app.createdAt));
-  v.set("updatedAt", isoTime(app.updatedAt));
-  v.set("applicantData", audience == Audience::Referrer ? referrerView(app.applicantData) : app.applicantData);
-  v.set("referrerId", optionalText(app.referrerId));
-  v.set("shoukaiPaid", app.shoukaiPaid);
-  v.set("branchId", optionalText(app.branchId));
-  v.set("branchName", optionalText(app.branchName));
-  v.set("interviewSchedule", app.interviewSchedule.isObject() ? app.interviewSchedule : Value());
+json applicationJson(store::Connection& c, const StoredApplication& app, Audience audience, ListingCache* cache) {
+  json v = json::object();
+  v["id"] = app.id;
+  v["type"] = app.type;
+  v["targetType"] = app.type;
+  v["targetId"] = app.targetId;
+  v["applicantId"] = app.applicantId;
+  v["ownerId"] = app.ownerId;
+  v["status"] = app.status;
+  v["createdAt"] = isoTime(app.createdAt);
+  v["updatedAt"] = isoTime(app.updatedAt);
+  v["applicantData"] = audience == Audience::Referrer ? referrerView(app.applicantData) : app.applicantData;
+  v["referrerId"] = optionalText(app.referrerId);
+  v["shoukaiPaid"] = app.shoukaiPaid;
+  v["branchId"] = optionalText(app.branchId);
+  v["branchName"] = optionalText(app.branchName);
+  v["interviewSchedule"] = app.interviewSchedule.is_object() ? app.interviewSchedule : json();
 
   const std::optional<Target> target = targetOf(c, app, cache);
   if (!target) {
-    v.set("target", Value());
+    v["target"] = nullptr;
     return v;
   }
   const auto access = phoneAccess(audience, app.status);
-  Value shown = listings::listingView(target->record, target->author, access, nowMs());
+  json shown = listings::listingView(target->record, target->author, access, nowMs());
   // The number to call once the interview is arranged: the listing's own, else its contact's.
   if (audience != Audience::Referrer && listings::phoneSharedAt(app.status)) {
-    std::string phone(shown.str("phone"));
+    std::string phone(textField(shown, "phone"));
     if (phone.empty())
-      if (const Value* contact = shown.find("contact"); contact && contact->isObject()) phone = contact->str("phone");
-    if (!phone.empty()) v.set("targetPhone", phone);
+      if (const json* contact = memberOf(shown, "contact")) phone = textField(*contact, "phone");
+    if (!phone.empty()) v["targetPhone"] = phone;
   }
-  v.set("target", std::move(shown));
+  v["target"] = std::move(shown);
   return v;
 }
 

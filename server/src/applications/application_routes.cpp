@@ -2,22 +2,25 @@
 // and status changes: the listing's owner moves an application along, the applicant may only withdraw.
 #include "applications/application_routes.hpp"
 
+#include <cmath>
+#include <cstdio>
+
+#include "accounts/auth.hpp"
+#include "api/body.hpp"
+#include "api/request_helpers.hpp"
+#include "api/signed_in.hpp"
 #include "applications/application_record.hpp"
 #include "applications/application_store.hpp"
 #include "applications/candidate_prep.hpp"
+#include "applications/engine_bridge.hpp"
 #include "applications/referrer.hpp"
-#include "api/answer.hpp"
-#include "api/signed_in.hpp"
-#include "accounts/auth.hpp"
-#include "util/clock.hpp"
-#include "api/body.hpp"
-#include "api/request_helpers.hpp"
+#include "listings/engine_bridge.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/listing_view.hpp"
 #include "listings/query_params.hpp"
-#include "listings/residence.hpp"
-#include "listings/status.hpp"
 #include "text/utf8.hpp"
+#include "util/clock.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server {
 namespace {
@@ -26,7 +29,7 @@ using accounts::Principal;
 using applications::StoredApplication;
 using http::Request;
 using http::Response;
-using json::Value;
+using nlohmann::json;
 
 // The applicant's details are a snapshot of their profile; a photo or an attachment does not belong
 // in it, so anything this large is a client fault.
@@ -37,56 +40,59 @@ constexpr int kMaxListed = 2500;
 
 bool isCompanySide(const accounts::User& u) { return u.role == "company" || u.role == "agency"; }
 
+// A number as an id: whole numbers without a fraction ("42", also when sent as 42.0), others in their
+// shortest round-trip form.
+std::string numberLabel(const json& n) {
+  if (n.is_number_integer() || n.is_number_unsigned()) return n.dump();
+  const double v = n.get<double>();
+  char buf[40];
+  if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
+  else std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
 // An optional id or name: a string, or a number for ids written as numbers; longer text is cut.
-std::optional<std::string> optionalLabel(const Value& body, std::string_view key, std::size_t maxBytes) {
-  const Value* v = body.find(key);
+std::optional<std::string> optionalLabel(const json& body, std::string_view key, std::size_t maxBytes) {
+  const json* v = memberOf(body, key);
   if (!v) return std::nullopt;
   std::string text;
-  if (v->isString()) text = v->asString();
-  else if (v->isNumber()) text = json::write(*v);
+  if (v->is_string()) text = v->get<std::string>();
+  else if (v->is_number()) text = numberLabel(*v);
   if (text.empty()) return std::nullopt;
   return std::string(zelvo::text::utf8Prefix(text, maxBytes));
 }
 
-Value residenceProfile(const accounts::User& u) {
-  Value profile = Value::object();
-  const auto& data = u.profileData;
-  if (data.is_object() && data.contains("residenceCountry") && data["residenceCountry"].is_string())
-    profile.set("residenceCountry", data["residenceCountry"].get<std::string>());
-  return profile;
-}
-
 Response applicationAnswer(Context& ctx, int status, const StoredApplication& app, const accounts::User& reader,
                            bool withSuccess) {
-  Value body = Value::object();
+  json body = json::object();
   ctx.db->run(
       [&](store::Connection& c) {
-        body.set("application", applications::applicationJson(c, app, applications::audienceOf(app, reader.id)));
+        body["application"] = applications::applicationJson(c, app, applications::audienceOf(app, reader.id));
       },
       false);
-  if (withSuccess) body.set("success", true);
-  return api::jsonAnswer(status, body);
+  if (withSuccess) body["success"] = true;
+  return Response::json(status, body);
 }
 
 Response apply(Context& ctx, Request& req, Principal& me) {
   if (isCompanySide(me.user))
     return Response::error(403, "FORBIDDEN", "Company and agency accounts cannot apply to listings.");
-  Value body;
+  json body;
   if (auto refused = api::readBody(req, body)) return *refused;
 
-  const std::string type(body.str("type"));
+  const std::string type(textField(body, "type"));
   if (type != "job" && type != "school")
     return Response::error(400, "VALIDATION_ERROR", "type must be \"job\" or \"school\".");
   const auto targetId = api::requiredText(body, "targetId", 128);
   if (!targetId) return Response::error(400, "VALIDATION_ERROR", "targetId is required.");
-  const Value* applicantData = body.find("applicantData");
-  if (applicantData && !applicantData->isNull() && !applicantData->isObject())
+  const json* applicantData = memberOf(body, "applicantData");
+  if (applicantData && !applicantData->is_null() && !applicantData->is_object())
     return Response::error(400, "VALIDATION_ERROR", "applicantData must be an object.");
   StoredApplication app;
   // Personal numbers and prohibited personal data never reach storage, whatever the client put in.
-  if (applicantData && applicantData->isObject())
+  if (applicantData && applicantData->is_object())
     app.applicantData = applications::withoutProhibitedData(*applicantData);
-  if (json::write(app.applicantData).size() > kMaxApplicantDataBytes)
+  if (writeJson(app.applicantData).size() > kMaxApplicantDataBytes)
     return Response::error(413, "PAYLOAD_TOO_LARGE", "The applicant details are too large.");
   if (auto r = api::limit(ctx, "apply:" + me.user.id, 120, 3600)) return *r;
 
@@ -104,14 +110,13 @@ Response apply(Context& ctx, Request& req, Principal& me) {
   try {
     ctx.db->transaction([&](store::Connection& c) {
       const auto listing = listings::findListing(c, kind, app.targetId);
-      if (!listing || zelvo::listings::isDemoRecord(listing->record) ||
-          zelvo::listings::isInactiveListing(listing->record))
+      if (!listing || listings::engine::isDemo(listing->record) || listings::engine::isInactive(listing->record))
         return void(refusal = Response::error(404, "NOT_FOUND", "This listing no longer exists."));
       if (listings::hasEnded(listing->record, app.createdAt))
         return void(refusal = Response::error(410, "LISTING_EXPIRED",
                                               "This listing has ended and takes no more applications."));
       if (kind == listings::Kind::Job &&
-          !zelvo::listings::canApplyFromResidence(listing->record, residenceProfile(me.user)))
+          !applications::engine::canApplyFromResidence(listing->record, me.user.profileData))
         return void(refusal = Response::error(403, "JAPAN_RESIDENTS_ONLY",
                                               "This job is only open to applicants who live in Japan."));
       if (kind == listings::Kind::Job)
@@ -138,34 +143,33 @@ Response list(Context& ctx, Request& req, Principal& me) {
   const auto side = referred                 ? applications::Side::Referrer
                     : isCompanySide(me.user) ? applications::Side::Owner
                                              : applications::Side::Applicant;
-  Value items = Value::array();
+  json items = json::array();
   applications::ListingCache targets;
   ctx.db->run(
       [&](store::Connection& c) {
         // Someone who both applied and referred is the applicant of their own application.
         for (const auto& app : applications::listApplications(c, side, me.user.id, kMaxListed))
-          items.push(applications::applicationJson(c, app, applications::audienceOf(app, me.user.id), &targets));
+          items.push_back(applications::applicationJson(c, app, applications::audienceOf(app, me.user.id), &targets));
       },
       false);
-  Value body = Value::object();
-  body.set("applications", std::move(items));
-  return api::jsonAnswer(200, body);
+  return Response::json(200, {{"applications", std::move(items)}});
 }
 
 Response change(Context& ctx, Request& req, Principal& me) {
-  Value body;
+  json body;
   if (auto refused = api::readBody(req, body)) return *refused;
 
-  const Value* status = body.find("status");
-  const Value* schedule = body.find("interviewSchedule");
-  const Value* paid = body.find("shoukaiPaid");
-  if (status && !(status->isString() && applications::isKnownStatus(status->asString())))
+  const json* status = memberOf(body, "status");
+  const json* schedule = memberOf(body, "interviewSchedule");
+  const json* paid = memberOf(body, "shoukaiPaid");
+  if (status && !(status->is_string() && applications::isKnownStatus(status->get_ref<const std::string&>())))
     return Response::error(400, "VALIDATION_ERROR", "Unknown application status.");
-  if (schedule && !schedule->isNull() && !schedule->isObject())
+  if (schedule && !schedule->is_null() && !schedule->is_object())
     return Response::error(400, "VALIDATION_ERROR", "interviewSchedule must be an object.");
-  if (schedule && json::write(*schedule).size() > kMaxScheduleBytes)
+  if (schedule && writeJson(*schedule).size() > kMaxScheduleBytes)
     return Response::error(413, "PAYLOAD_TOO_LARGE", "The interview schedule is too large.");
-  if (paid && !paid->isBool()) return Response::error(400, "VALIDATION_ERROR", "shoukaiPaid must be true or false.");
+  if (paid && !paid->is_boolean())
+    return Response::error(400, "VALIDATION_ERROR", "shoukaiPaid must be true or false.");
 
   std::optional<Response> refusal;
   StoredApplication app;
@@ -178,18 +182,18 @@ Response change(Context& ctx, Request& req, Principal& me) {
     if (!owner && !applicant)
       return void(refusal = Response::error(403, "FORBIDDEN", "This application belongs to another account."));
     if (owner) {
-      if (status && status->asString() == "withdrawn")
+      if (status && *status == "withdrawn")
         return void(refusal = Response::error(403, "FORBIDDEN", "Only the applicant can withdraw an application."));
       // A withdrawn application is closed; the applicant may have applied again since.
       if (status && app.status == "withdrawn")
         return void(refusal =
                         Response::error(409, "APPLICATION_WITHDRAWN", "The applicant has withdrawn this application."));
-    } else if ((status && status->asString() != "withdrawn") || schedule || paid) {
+    } else if ((status && *status != "withdrawn") || schedule || paid) {
       return void(refusal = Response::error(403, "FORBIDDEN", "Applicants can only withdraw their application."));
     }
-    if (status) app.status = status->asString();
-    if (schedule) app.interviewSchedule = schedule->isObject() ? *schedule : Value();
-    if (paid) app.shoukaiPaid = paid->asBool();
+    if (status) app.status = status->get<std::string>();
+    if (schedule) app.interviewSchedule = schedule->is_object() ? *schedule : json();
+    if (paid) app.shoukaiPaid = paid->get<bool>();
     app.updatedAt = std::max(nowMs(), app.updatedAt + 1);
     applications::updateApplication(c, app);
   });

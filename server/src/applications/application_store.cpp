@@ -1,6 +1,7 @@
 #include "applications/application_store.hpp"
 
 #include "util/crypto.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::applications {
 namespace {
@@ -18,10 +19,10 @@ std::optional<std::string> optionalText(const Row& row, std::size_t i) {
   return row.isNull(i) ? std::nullopt : std::optional<std::string>(row.text(i));
 }
 
-json::Value jsonColumn(const Row& row, std::size_t i, json::Value fallback) {
+nlohmann::json jsonColumn(const Row& row, std::size_t i, nlohmann::json fallback) {
   if (row.isNull(i)) return fallback;
-  auto parsed = json::parse(row.text(i));
-  return parsed ? std::move(*parsed) : fallback;
+  auto parsed = nlohmann::json::parse(row.text(i), nullptr, false);
+  return parsed.is_discarded() ? fallback : parsed;
 }
 
 StoredApplication fromRow(const Row& row) {
@@ -36,15 +37,15 @@ StoredApplication fromRow(const Row& row) {
   a.shoukaiPaid = row.integer(7) != 0;
   a.branchId = optionalText(row, 8);
   a.branchName = optionalText(row, 9);
-  a.applicantData = jsonColumn(row, 10, json::Value::object());
-  a.interviewSchedule = jsonColumn(row, 11, json::Value());
+  a.applicantData = jsonColumn(row, 10, nlohmann::json::object());
+  a.interviewSchedule = jsonColumn(row, 11, nullptr);
   a.createdAt = row.integer(12);
   a.updatedAt = row.integer(13);
   return a;
 }
 
-SqlValue scheduleColumn(const json::Value& schedule) {
-  return schedule.isNull() ? SqlValue(nullptr) : SqlValue(json::write(schedule));
+SqlValue scheduleColumn(const nlohmann::json& schedule) {
+  return schedule.is_null() ? SqlValue(nullptr) : SqlValue(writeJson(schedule));
 }
 
 std::optional<StoredApplication> first(const store::Result& r) {
@@ -94,7 +95,7 @@ void insertApplication(store::Connection& c, const StoredApplication& a) {
              ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14)",
          {a.id, a.type, a.targetId, a.applicantId, a.ownerId, a.status, optionalText(a.referrerId),
           std::int64_t{a.shoukaiPaid ? 1 : 0}, optionalText(a.branchId), optionalText(a.branchName),
-          json::write(a.applicantData), scheduleColumn(a.interviewSchedule), a.createdAt, a.updatedAt});
+          writeJson(a.applicantData), scheduleColumn(a.interviewSchedule), a.createdAt, a.updatedAt});
 }
 
 void updateApplication(store::Connection& c, const StoredApplication& a) {

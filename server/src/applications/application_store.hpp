@@ -2,13 +2,14 @@
 // Applications as stored: one row per applicant and listing (a withdrawn one may be followed by a new
 // one), the applicant's details as they sent them, and the listing owner at the time of applying, so
 // the company keeps seeing applications to a listing it later withdrew.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "json/json.hpp"
 #include "store/database.hpp"
 
 namespace zelvo::server::applications {
@@ -25,8 +26,8 @@ struct StoredApplication {
   std::string status = "submitted";
   std::optional<std::string> referrerId, branchId, branchName;
   bool shoukaiPaid = false;
-  json::Value applicantData = json::Value::object();
-  json::Value interviewSchedule;  // null until the company proposes one
+  nlohmann::json applicantData = nlohmann::json::object();
+  nlohmann::json interviewSchedule;  // null until the company proposes one
   std::int64_t createdAt = 0;
   std::int64_t updatedAt = 0;
 };

@@ -9,18 +9,15 @@
 
 #include "accounts/user.hpp"
 #include "http/message.hpp"
-#include "json/json.hpp"
 
 namespace zelvo::server::applications {
 
 // 422 CANDIDATE_PREP_REQUIRED with missingItems and the track, or nothing when the application may go on.
-std::optional<http::Response> candidatePrepRefusal(const accounts::User& applicant, const json::Value& listing,
+std::optional<http::Response> candidatePrepRefusal(const accounts::User& applicant, const nlohmann::json& listing,
                                                    std::int64_t nowMs);
 
 // A copy without the personal data a candidate record must never carry (My Number, domicile, passport and
 // residence-card numbers …), at every level of nesting.
-json::Value withoutProhibitedData(const json::Value& record);
-// The same for profile values kept as nlohmann documents.
 nlohmann::json withoutProhibitedData(const nlohmann::json& value);
 
 }  // namespace zelvo::server::applications

@@ -12,6 +12,7 @@
 #include "applications/application_store.hpp"
 #include "listings/listing_store.hpp"
 #include "text/utf8.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server {
 namespace {
@@ -34,8 +35,7 @@ std::string listingTitle(store::Connection& c, const applications::StoredApplica
   const auto kind = app.type == "school" ? listings::Kind::School : listings::Kind::Job;
   const auto listing = listings::findListing(c, kind, app.targetId);
   if (!listing) return "";
-  const auto title = listing->record.str(kind == listings::Kind::School ? "name" : "title");
-  return std::string(title);
+  return std::string(textField(listing->record, kind == listings::Kind::School ? "name" : "title"));
 }
 
 struct Mail {
@@ -56,7 +56,7 @@ Mail newApplication(Context& ctx, const User& me, const json& body) {
         if (!app) return;
         mail.to = accounts::findUserById(c, app->ownerId);
         if (jobTitle.empty()) jobTitle = shortLine(listingTitle(c, *app), 160);
-        if (applicantName.empty()) applicantName = shortLine(std::string(app->applicantData.str("name")), 80);
+        if (applicantName.empty()) applicantName = shortLine(std::string(textField(app->applicantData, "name")), 80);
       },
       false);
   if (applicantName.empty()) applicantName = shortLine(me.fullName, 80);

@@ -2,36 +2,37 @@
 
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::listings {
 namespace {
 
-using json::Value;
+using nlohmann::json;
 
 // Fields a client may not set on its own listings: who owns it, whether it is verified, and the times
 // the server keeps. Verification is not stored at all: answers take it from the author's account.
-constexpr std::string_view kServerFields[] = {"authorId",
-                                              "ownerId",
-                                              "companyId",
-                                              "author_id",
-                                              "owner_id",
-                                              "company_id",
-                                              "verified",
-                                              "authorVerified",
-                                              "authorVerifiedAt",
-                                              "verifiedAt",
-                                              "isContractVerified",
-                                              "companyVerified",
-                                              "verificationStatus",
-                                              "corporateNumberVerified",
-                                              "registryChecked",
-                                              "isMine",
-                                              "publishedAt",
-                                              "published_at",
-                                              "updatedAt",
-                                              "deletedAt",
-                                              "deleted",
-                                              "moderation"};
+constexpr const char* kServerFields[] = {"authorId",
+                                         "ownerId",
+                                         "companyId",
+                                         "author_id",
+                                         "owner_id",
+                                         "company_id",
+                                         "verified",
+                                         "authorVerified",
+                                         "authorVerifiedAt",
+                                         "verifiedAt",
+                                         "isContractVerified",
+                                         "companyVerified",
+                                         "verificationStatus",
+                                         "corporateNumberVerified",
+                                         "registryChecked",
+                                         "isMine",
+                                         "publishedAt",
+                                         "published_at",
+                                         "updatedAt",
+                                         "deletedAt",
+                                         "deleted",
+                                         "moderation"};
 
 std::string base36(std::uint64_t v, std::size_t width) {
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -43,15 +44,10 @@ std::string base36(std::uint64_t v, std::size_t width) {
   return out;
 }
 
-Value without(const Value& record, std::initializer_list<std::string_view> extra = {}) {
-  Value out = Value::object();
-  for (const auto& [key, value] : record.members()) {
-    bool drop = false;
-    for (auto f : kServerFields) drop = drop || key == f;
-    for (auto f : extra) drop = drop || key == f;
-    if (!drop) out.set(key, value);
-  }
-  return out;
+json withoutServerFields(json record) {
+  if (!record.is_object()) return json::object();
+  for (const char* key : kServerFields) record.erase(key);
+  return record;
 }
 
 }  // namespace
@@ -62,41 +58,40 @@ std::string newListingId(Kind kind, std::int64_t now) {
   return std::string(kind == Kind::Job ? "job_" : "school_") + std::to_string(now) + "_" + base36(v, 6);
 }
 
-Value composeRecord(Kind kind, const Value& payload, const Value& validated, const accounts::User& author,
-                    const Value* previous, std::int64_t now) {
-  Value record = previous ? without(*previous) : Value::object();
-  const Value sent = without(payload);
-  for (const auto& [key, value] : sent.members()) record.set(key, value);
+json composeRecord(Kind kind, const json& payload, const json& validated, const accounts::User& author,
+                   const json* previous, std::int64_t now) {
+  json record = previous ? withoutServerFields(*previous) : json::object();
+  json sent = withoutServerFields(payload);
+  for (auto& [key, value] : sent.items()) record[key] = std::move(value);
 
-  const Value* data = validated.find("data");
-  if (data && data->isObject()) {
-    for (const auto& [key, value] : data->members()) {
+  const json* data = memberOf(validated, "data");
+  if (data && data->is_object()) {
+    for (const auto& [key, value] : data->items()) {
       // A salary written as text stays as the company wrote it. The validator's bounds are only its
       // first numbers ("月給30万円" gives 30), so they are not stored as minSalary: the salary rules read
       // the text itself.
       if (key == "salary" && kind == Kind::Job) {
-        const Value* raw = payload.find("salary");
-        if (raw && raw->isString() && !raw->asString().empty()) continue;
+        if (!textField(payload, "salary").empty()) continue;
       }
       // A school's courses as sent, when it sent some.
       if (key == "courses" && kind == Kind::School) {
-        const Value* raw = payload.find("courses");
-        if (raw && raw->isArray() && !raw->items().empty()) continue;
+        const json* raw = memberOf(payload, "courses");
+        if (raw && raw->is_array() && !raw->empty()) continue;
       }
-      record.set(key, value);
+      record[key] = value;
     }
   }
 
-  record.set("authorId", author.id);
-  record.set("ownerId", author.id);
-  record.set("companyId", author.id);
-  if (kind == Kind::Job && author.role == "agency") record.set("postedByRole", "agency");
-  if (record.str("status").empty()) record.set("status", "active");
+  record["authorId"] = author.id;
+  record["ownerId"] = author.id;
+  record["companyId"] = author.id;
+  if (kind == Kind::Job && author.role == "agency") record["postedByRole"] = "agency";
+  if (textField(record, "status").empty()) record["status"] = "active";
 
   const std::string nowIso = isoTime(now);
-  const Value* published = previous ? previous->find("publishedAt") : nullptr;
-  record.set("publishedAt", published && published->isString() ? *published : Value(nowIso));
-  record.set("updatedAt", nowIso);
+  const json* published = previous ? memberOf(*previous, "publishedAt") : nullptr;
+  record["publishedAt"] = published && published->is_string() ? *published : json(nowIso);
+  record["updatedAt"] = nowIso;
   return record;
 }
 

@@ -2,10 +2,11 @@
 // What the server stores for a listing a company sends: the payload as written, the validator's
 // normalized fields laid over it, and the fields only the server may set (ownership, publication and
 // change times).
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "accounts/user.hpp"
-#include "json/json.hpp"
 #include "listings/listing_store.hpp"
 
 namespace zelvo::server::listings {
@@ -19,7 +20,7 @@ std::string newListingId(Kind kind, std::int64_t nowMs);
 
 // The stored record: payload + validated fields + server fields. `previous` is the stored record on
 // an update (its publication time and anything the update leaves out are kept).
-json::Value composeRecord(Kind kind, const json::Value& payload, const json::Value& validated,
-                          const accounts::User& author, const json::Value* previous, std::int64_t nowMs);
+nlohmann::json composeRecord(Kind kind, const nlohmann::json& payload, const nlohmann::json& validated,
+                             const accounts::User& author, const nlohmann::json* previous, std::int64_t nowMs);
 
 }  // namespace zelvo::server::listings

@@ -6,19 +6,19 @@
 #include <iostream>
 
 #include "accounts/auth.hpp"
-#include "api/answer.hpp"
+#include "api/body.hpp"
 #include "api/signed_in.hpp"
 #include "applications/application_store.hpp"
+#include "listings/engine_bridge.hpp"
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/listing_view.hpp"
 #include "listings/page_cache.hpp"
-#include "text/utf8.hpp"
 #include "listings/query_params.hpp"
 #include "listings/seed.hpp"
-#include "listings/status.hpp"
-#include "listings/validate.hpp"
+#include "text/utf8.hpp"
 #include "util/clock.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server {
 namespace {
@@ -27,7 +27,8 @@ using accounts::Principal;
 using http::Request;
 using http::Response;
 using listings::Kind;
-namespace rules = zelvo::listings;
+using nlohmann::json;
+namespace engine = listings::engine;
 
 const char* itemWord(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
 
@@ -113,20 +114,21 @@ Response list(Context& ctx, Request& req, Kind kind) {
   std::string body = "{\"items\":[";
   for (std::size_t i = 0; i < page.items.size(); ++i) {
     const auto& item = page.items[i];
-    const auto record = json::parse(item.record).value_or(json::Value::object());
+    json record = json::parse(item.record, nullptr, false);
+    if (record.is_discarded()) record = json::object();
     const bool own = !readerId.empty() && item.authorId == readerId;
-    json::Value shown;
+    json shown;
     // Withdrawn, paused or hidden listings of others: only what a device needs to drop its copy.
-    if (!own && (rules::isInactiveListing(record) || rules::isDemoRecord(record))) shown = listings::tombstone(record);
+    if (!own && (engine::isInactive(record) || engine::isDemo(record))) shown = listings::tombstone(record);
     else
-      shown = listings::listingView(record, item.author,
+      shown = listings::listingView(std::move(record), item.author,
                                     own ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public, serverTime);
     if (i) body += ",";
-    json::writeTo(body, shown);
+    body += writeJson(shown);
   }
   body += "],\"nextCursor\":";
-  body += page.nextCursor.empty() ? "null" : json::write(json::Value(page.nextCursor));
-  body += ",\"serverTime\":" + json::write(json::Value(isoTime(serverTime))) + "}";
+  body += page.nextCursor.empty() ? "null" : writeJson(page.nextCursor);
+  body += ",\"serverTime\":" + writeJson(isoTime(serverTime)) + "}";
   if (!cacheKey.empty()) listings::pageCache().put(cacheKey, body, generation);
   return Response::jsonText(200, std::move(body));
 }
@@ -135,11 +137,11 @@ Response getOne(Context& ctx, Request& req, Kind kind) {
   const std::string id = req.params["id"];
   std::optional<listings::StoredListing> found;
   ctx.db->run([&](store::Connection& c) { found = listings::findListing(c, kind, id); }, false);
-  if (!found || rules::isDemoRecord(found->record)) return notFound(kind, id);
+  if (!found || engine::isDemo(found->record)) return notFound(kind, id);
   const auto me = optionalPrincipal(ctx, req);
   const bool owner = me && me->user.id == found->authorId;
   // Withdrawn listings stay readable to their author only.
-  if (rules::isInactiveListing(found->record) && !owner) return notFound(kind, id);
+  if (engine::isInactive(found->record) && !owner) return notFound(kind, id);
   auto access = owner ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public;
   std::optional<listings::AuthorStanding> author;
   ctx.db->run(
@@ -151,13 +153,12 @@ Response getOne(Context& ctx, Request& req, Kind kind) {
         }
       },
       false);
-  json::Value body = json::Value::object();
-  body.set(itemWord(kind), listings::listingView(found->record, author, access, nowMs()));
-  return api::jsonAnswer(200, body);
+  return Response::json(200,
+                        {{itemWord(kind), listings::listingView(std::move(found->record), author, access, nowMs())}});
 }
 
 // The author's answer to their own write: every number, and the badge their account has now.
-json::Value ownView(const accounts::User& me, const json::Value& record) {
+json ownView(const accounts::User& me, const json& record) {
   return listings::listingView(record, listings::standingOf(me.verificationStatus, me.verificationDecidedAt),
                                listings::PhoneAccess::Owner, nowMs());
 }
@@ -170,38 +171,42 @@ std::optional<Response> refuseAuthor(const accounts::User& u, Kind kind) {
                                            : "Only company accounts can publish driving schools.");
 }
 
-// Parses and validates a listing body; on failure, the answer to give.
-std::variant<json::Value, Response> readPayload(const Request& req) {
+// Parses a listing body; on failure, the answer to give.
+std::variant<json, Response> readPayload(const Request& req) {
   if (req.body.size() > listings::kMaxListingBytes)
     return Response::error(413, "PAYLOAD_TOO_LARGE", "The listing is too large (at most 512 KB).");
-  auto payload = json::parse(req.body.empty() ? std::string_view("{}") : std::string_view(req.body));
-  if (!payload) payload = json::Value();  // the validator answers "Payload must be a valid JSON object."
-  return *payload;
+  json payload = api::parseBody(req);
+  // The validator answers "Payload must be a valid JSON object." for what is not JSON or too deep.
+  if (payload.is_discarded()) payload = nullptr;
+  return payload;
 }
 
-json::Value validate(Kind kind, const json::Value& payload, const std::string& id, std::int64_t now) {
-  const rules::NewRecordDefaults defaults{id, isoTime(now)};
-  return kind == Kind::Job ? rules::validateJobPayload(payload, defaults)
-                           : rules::validateSchoolPayload(payload, defaults);
+json validate(Kind kind, const json& payload, const std::string& id, std::int64_t now) {
+  return engine::validatePayload(kind, payload, id, isoTime(now));
 }
 
-Response invalid(json::Value verdict) {
-  verdict.set("code", "VALIDATION_ERROR");
-  return api::jsonAnswer(400, verdict);
+bool isValid(const json& verdict) {
+  const json* valid = memberOf(verdict, "isValid");
+  return valid && valid->is_boolean() && valid->get<bool>();
+}
+
+Response invalid(json verdict) {
+  verdict["code"] = "VALIDATION_ERROR";
+  return Response::json(400, verdict);
 }
 
 Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
   if (auto refused = refuseAuthor(me.user, kind)) return *refused;
   auto read = readPayload(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const json::Value& payload = std::get<json::Value>(read);
+  const json& payload = std::get<json>(read);
   const std::int64_t now = nowMs();
-  json::Value verdict = validate(kind, payload, listings::newListingId(kind, now), now);
-  if (!verdict.find("isValid")->asBool()) return invalid(std::move(verdict));
+  json verdict = validate(kind, payload, listings::newListingId(kind, now), now);
+  if (!isValid(verdict)) return invalid(std::move(verdict));
 
   listings::StoredListing listing;
   listing.record = listings::composeRecord(kind, payload, verdict, me.user, nullptr, now);
-  listing.id = std::string(listing.record.str("id"));
+  listing.id = std::string(textField(listing.record, "id"));
   listing.authorId = me.user.id;
   listing.publishedAt = now;
   listing.updatedAt = now;
@@ -211,44 +216,41 @@ Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
   } catch (const store::UniqueViolation&) {
     return Response::error(409, "ALREADY_EXISTS", "A listing with this id already exists.");
   }
-  json::Value body = json::Value::object();
-  body.set("success", true);
-  body.set(itemWord(kind), ownView(me.user, listing.record));
-  return api::jsonAnswer(201, body);
+  return Response::json(201, {{"success", true}, {itemWord(kind), ownView(me.user, listing.record)}});
 }
 
 // PUT merges the body into the stored listing; DELETE withdraws it (kept as a tombstone so devices that
 // cached it drop it at their next change check).
 Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remove) {
   const std::string id = req.params["id"];
-  json::Value payload = json::Value::object();
+  json payload = json::object();
   if (!remove) {
     auto read = readPayload(req);
     if (auto* failure = std::get_if<Response>(&read)) return *failure;
-    payload = std::get<json::Value>(read);
-    if (!payload.isObject()) return invalid(validate(kind, payload, id, nowMs()));
+    payload = std::move(std::get<json>(read));
+    if (!payload.is_object()) return invalid(validate(kind, payload, id, nowMs()));
   }
   std::optional<Response> answer;
-  json::Value saved;
+  json saved;
   ctx.db->transaction([&](store::Connection& c) {
     auto stored = listings::findListing(c, kind, id);
     if (!stored) return void(answer = notFound(kind, id));
     if (stored->authorId != me.user.id)
       return void(answer = Response::error(403, "FORBIDDEN", "This listing belongs to another account."));
     const std::int64_t now = std::max(nowMs(), stored->updatedAt + 1);
-    json::Value merged = stored->record;
+    json merged = stored->record;
     if (remove) {
-      merged.set("status", "deleted");
-      merged.set("isActive", false);
-      merged.set("deleted", true);
-      merged.set("deletedAt", isoTime(now));
-      merged.set("updatedAt", isoTime(now));
+      merged["status"] = "deleted";
+      merged["isActive"] = false;
+      merged["deleted"] = true;
+      merged["deletedAt"] = isoTime(now);
+      merged["updatedAt"] = isoTime(now);
       stored->record = std::move(merged);
     } else {
-      for (const auto& [key, value] : payload.members()) merged.set(key, value);
-      merged.set("id", id);
-      json::Value verdict = validate(kind, merged, id, now);
-      if (!verdict.find("isValid")->asBool()) return void(answer = invalid(std::move(verdict)));
+      for (const auto& [key, value] : payload.items()) merged[key] = value;
+      merged["id"] = id;
+      json verdict = validate(kind, merged, id, now);
+      if (!isValid(verdict)) return void(answer = invalid(std::move(verdict)));
       stored->record = listings::composeRecord(kind, merged, verdict, me.user, &stored->record, now);
     }
     stored->updatedAt = now;
@@ -257,10 +259,7 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
   });
   if (answer) return *answer;
   listings::pageCache().invalidate();
-  json::Value body = json::Value::object();
-  body.set("success", true);
-  body.set(itemWord(kind), ownView(me.user, saved));
-  return api::jsonAnswer(200, body);
+  return Response::json(200, {{"success", true}, {itemWord(kind), ownView(me.user, saved)}});
 }
 
 }  // namespace

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "listings/engine_bridge.hpp"
 #include "listings/feed_rules.hpp"
-#include "listings/feed_search.hpp"
-#include "listings/salary.hpp"
-#include "listings/status.hpp"
 #include "places/match.hpp"
 #include "places/strings.hpp"
 #include "text/normalize.hpp"
 #include "util/crypto.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::listings {
 namespace {
 
 namespace rules = zelvo::listings;
-using json::Value;
+using nlohmann::json;
 using store::Params;
 
 // Lists of ids kept as ",a,b," so one LIKE '%,a,%' finds a member in both engines.
@@ -29,59 +28,53 @@ std::string memberList(std::vector<std::string> ids) {
   return out;
 }
 
-std::string prefectureColumn(const Value& record) {
-  std::vector<std::string> ids;
-  if (const auto candidates = places::listingCandidates(record))
-    for (const auto& c : *candidates) ids.push_back(c.location.prefectureId);
-  return memberList(ids);
-}
-
-std::vector<std::string> stringList(const Value* v) {
+std::vector<std::string> stringList(const json* v) {
   std::vector<std::string> out;
-  if (v && v->isString()) out.push_back(v->asString());
-  if (v && v->isArray())
-    for (const auto& item : v->items()) {
-      if (item.isString()) out.push_back(item.asString());
-      if (item.isObject())
+  if (v && v->is_string()) out.push_back(v->get<std::string>());
+  if (v && v->is_array())
+    for (const auto& item : *v) {
+      if (item.is_string()) out.push_back(item.get<std::string>());
+      if (item.is_object())
         for (const char* key : {"license", "key"})
-          if (auto s = item.str(key); !s.empty()) out.emplace_back(s);
+          if (auto s = textField(item, key); !s.empty()) out.emplace_back(s);
     }
   return out;
 }
 
-std::string licenceColumn(Kind kind, const Value& record) {
+std::string licenceColumn(Kind kind, const json& record) {
   std::vector<std::string> ids;
-  auto add = [&](const Value* v) {
+  auto add = [&](const json* v) {
     for (auto& s : stringList(v)) ids.push_back(rules::canonicalLicence(places::trim(s)));
   };
-  add(record.find("licenses"));
-  if (kind == Kind::Job && ids.empty()) add(record.find("license"));
-  if (kind == Kind::School) add(record.find("courses"));
+  add(memberOf(record, "licenses"));
+  if (kind == Kind::Job && ids.empty()) add(memberOf(record, "license"));
+  if (kind == Kind::School) add(memberOf(record, "courses"));
   return memberList(ids);
 }
 
-std::string searchColumn(Kind kind, const Value& record) {
-  if (kind == Kind::Job) return rules::feedSearchHaystackAllLanguages(record);
-  // Schools: their name and description stand where a job's title and company are.
-  Value asJob = record;
-  asJob.set("title", std::string(record.str("name")));
-  return rules::feedSearchHaystackAllLanguages(asJob);
-}
+// The row of a listing: its record and the columns the list queries filter and page on.
+struct ListingRow {
+  Params params;
+  std::string prefectureIds;
+};
 
-Params columnsOf(Kind kind, const StoredListing& l) {
-  const bool listed = !rules::isInactiveListing(l.record) && !rules::isDemoRecord(l.record);
-  return {std::string(kindName(kind)),
-          l.id,
-          l.authorId,
-          json::write(l.record),
-          searchColumn(kind, l.record),
-          prefectureColumn(l.record),
-          kind == Kind::Job ? rules::monthlySalaryEquivalent(l.record) : std::int64_t{0},
-          licenceColumn(kind, l.record),
-          std::int64_t{listed ? 1 : 0},
-          std::int64_t{rules::isDemoRecord(l.record) ? 1 : 0},
-          l.publishedAt,
-          l.updatedAt};
+ListingRow rowOf(Kind kind, const StoredListing& l) {
+  const auto derived = engine::storedColumns(kind, l.record);
+  ListingRow row;
+  row.prefectureIds = memberList(derived.prefectureIds);
+  row.params = {std::string(kindName(kind)),
+                l.id,
+                l.authorId,
+                writeJson(l.record),
+                derived.searchText,
+                row.prefectureIds,
+                derived.monthlySalary,
+                licenceColumn(kind, l.record),
+                std::int64_t{!derived.inactive && !derived.demo ? 1 : 0},
+                std::int64_t{derived.demo ? 1 : 0},
+                l.publishedAt,
+                l.updatedAt};
+  return row;
 }
 
 // LIKE pattern for "contains", with the wildcard characters of the text escaped.
@@ -125,8 +118,6 @@ std::vector<std::string> searchTokens(std::string_view q) {
 }
 
 }  // namespace
-
-std::string_view kindName(Kind kind) { return kind == Kind::Job ? "job" : "school"; }
 
 // Migration 2 of the schema history: released, so never edited; later changes are new migrations.
 const std::vector<std::string_view>& schemaStatements() {
@@ -207,9 +198,9 @@ std::size_t refreshSearchText(store::Database& db) {
         ++read;
         afterKind = row.text(0);
         afterId = row.text(1);
-        const auto record = json::parse(row.text(2));
-        if (!record) continue;
-        const std::string text = searchColumn(afterKind == "job" ? Kind::Job : Kind::School, *record);
+        const auto record = json::parse(row.text(2), nullptr, false);
+        if (record.is_discarded()) continue;
+        const std::string text = engine::searchText(afterKind == "job" ? Kind::Job : Kind::School, record);
         if (text == row.text(3)) continue;
         c.exec("UPDATE listings SET search_text = $1 WHERE kind = $2 AND id = $3", {text, afterKind, afterId});
         ++changed;
@@ -220,19 +211,21 @@ std::size_t refreshSearchText(store::Database& db) {
 }
 
 void insertListing(store::Connection& c, Kind kind, const StoredListing& listing) {
+  const ListingRow row = rowOf(kind, listing);
   c.exec(R"(INSERT INTO listings (kind, id, author_id, record, search_text, prefecture_ids, monthly_salary,
               license_ids, listed, demo, published_at, updated_at)
             VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12))",
-         columnsOf(kind, listing));
-  writePlaces(c, kind, listing, prefectureColumn(listing.record));
+         row.params);
+  writePlaces(c, kind, listing, row.prefectureIds);
 }
 
 void updateListing(store::Connection& c, Kind kind, const StoredListing& listing) {
+  const ListingRow row = rowOf(kind, listing);
   c.exec(R"(UPDATE listings SET author_id = $3, record = $4, search_text = $5, prefecture_ids = $6,
               monthly_salary = $7, license_ids = $8, listed = $9, demo = $10, published_at = $11, updated_at = $12
             WHERE kind = $1 AND id = $2)",
-         columnsOf(kind, listing));
-  writePlaces(c, kind, listing, prefectureColumn(listing.record));
+         row.params);
+  writePlaces(c, kind, listing, row.prefectureIds);
 }
 
 std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const std::string& id) {
@@ -243,7 +236,8 @@ std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const 
   StoredListing l;
   l.id = row.text(0);
   l.authorId = row.text(1);
-  l.record = json::parse(row.text(2)).value_or(Value::object());
+  l.record = json::parse(row.text(2), nullptr, false);
+  if (l.record.is_discarded()) l.record = json::object();
   l.publishedAt = row.integer(3);
   l.updatedAt = row.integer(4);
   return l;
@@ -252,6 +246,12 @@ std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const 
 std::int64_t countListings(store::Connection& c, Kind kind) {
   auto r = c.exec("SELECT COUNT(*) FROM listings WHERE kind = $1", {std::string(kindName(kind))});
   return r.empty() ? 0 : r.rows.front().integer(0);
+}
+
+std::optional<AuthorStanding> readStanding(store::Connection& c, const std::string& authorId) {
+  const auto r = c.exec("SELECT verification_status, verification_decided_at FROM users WHERE id = $1", {authorId});
+  if (r.empty()) return std::nullopt;
+  return standingOf(r.rows.front().text(0), r.rows.front().optionalInteger(1));
 }
 
 ListPage listListings(store::Database& db, const ListQuery& q) {
@@ -277,7 +277,7 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   if (!q.authorId.empty()) where += " AND l.author_id = " + bind(q.authorId);
 
   // Location beyond the prefecture (city, station) is checked per row by the place matcher.
-  std::optional<places::LocationFilter> location;
+  std::optional<engine::LocationMatcher> location;
   std::vector<std::string> extraTokens;
   bool byPlace = false;
   if (!changes) {
@@ -296,13 +296,7 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
     for (std::size_t i = 0; i < tokens.size() && i < kSqlSearchTokens; ++i)
       where += " AND l.search_text LIKE " + bind(containsPattern(tokens[i])) + " ESCAPE '\\'";
     if (tokens.size() > kSqlSearchTokens) extraTokens.assign(tokens.begin() + kSqlSearchTokens, tokens.end());
-    if (!q.city.empty() || !q.station.empty()) {
-      places::MatchOptions options;
-      options.selectedPrefecture = prefecture.empty() ? "all" : prefecture;
-      if (!q.city.empty()) options.selectedCities.push_back(q.city);
-      options.stationQuery = q.station;
-      location.emplace(options);
-    }
+    if (!q.city.empty() || !q.station.empty()) location.emplace(prefecture, q.city, q.station);
   }
 
   // A prefecture search walks that prefecture's rows of the place table, newest first.
@@ -339,8 +333,8 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
     for (const auto& row : rows) {
       position = Cursor{row.integer(2), row.text(0)};
       if (location) {
-        const auto record = json::parse(row.text(1));
-        if (!record || !location->matches(*record)) continue;
+        const auto record = json::parse(row.text(1), nullptr, false);
+        if (record.is_discarded() || !location->matches(record)) continue;
       }
       const std::string& text = row.text(3);
       if (std::any_of(extraTokens.begin(), extraTokens.end(),

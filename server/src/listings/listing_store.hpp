@@ -2,20 +2,19 @@
 // Jobs and driving schools as stored: the record as the app receives it (branches included), plus the
 // columns the list queries filter and page on, all derived from the record by the shared engine rules
 // (places, salary, search text) so the server's filters and the app's agree.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "json/json.hpp"
+#include "listings/kind.hpp"
 #include "listings/listing_view.hpp"
 #include "store/database.hpp"
 
 namespace zelvo::server::listings {
-
-enum class Kind { Job, School };
-std::string_view kindName(Kind kind);  // "job" / "school"
 
 // Schema of the listing table, for the migration list.
 const std::vector<std::string_view>& schemaStatements();
@@ -32,7 +31,7 @@ std::size_t refreshSearchText(store::Database& db);
 struct StoredListing {
   std::string id;
   std::string authorId;
-  json::Value record;
+  nlohmann::json record;
   std::int64_t publishedAt = 0;
   std::int64_t updatedAt = 0;
 };
@@ -43,6 +42,10 @@ void insertListing(store::Connection& c, Kind kind, const StoredListing& listing
 void updateListing(store::Connection& c, Kind kind, const StoredListing& listing);
 std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const std::string& id);
 std::int64_t countListings(store::Connection& c, Kind kind);
+
+// The author's verification as it stands now; nothing when no account is behind the id (the sample
+// listings of a local run).
+std::optional<AuthorStanding> readStanding(store::Connection& c, const std::string& authorId);
 
 struct ListQuery {
   Kind kind = Kind::Job;

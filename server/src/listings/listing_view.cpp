@@ -1,43 +1,31 @@
 #include "listings/listing_view.hpp"
 
+#include "listings/engine_bridge.hpp"
 #include "listings/query_params.hpp"
-#include "listings/status.hpp"
 #include "places/strings.hpp"
 #include "util/clock.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::listings {
 namespace {
 
-using json::Value;
+using nlohmann::json;
 
 // Verification as it was copied into the record when it was written (older records) or sent by a
 // client: never trusted, the account decides.
-constexpr std::string_view kVerificationFields[] = {"verified",           "authorVerified",          "authorVerifiedAt",
-                                                    "verifiedAt",         "isContractVerified",      "companyVerified",
-                                                    "verificationStatus", "corporateNumberVerified", "registryChecked"};
-
-bool isVerificationField(std::string_view key) {
-  for (auto f : kVerificationFields)
-    if (key == f) return true;
-  return false;
-}
-
-Value withoutPhone(const Value& object) {
-  Value out = Value::object();
-  for (const auto& [key, value] : object.members())
-    if (key != "phone") out.set(key, value);
-  return out;
-}
+constexpr const char* kVerificationFields[] = {"verified",           "authorVerified",          "authorVerifiedAt",
+                                               "verifiedAt",         "isContractVerified",      "companyVerified",
+                                               "verificationStatus", "corporateNumberVerified", "registryChecked"};
 
 // A branch marked private keeps its number for the company: false in either spelling, and the
 // spellings a form might send for false.
-bool branchPhoneIsPrivate(const Value& branch) {
+bool branchPhoneIsPrivate(const json& branch) {
   for (const char* key : {"phonePublic", "phone_public"}) {
-    const Value* v = branch.find(key);
+    const json* v = memberOf(branch, key);
     if (!v) continue;
-    if (v->isBool() && !v->asBool()) return true;
-    if (v->isNumber() && v->asNumber() == 0) return true;
-    if (v->isString() && (v->asString() == "false" || v->asString() == "0")) return true;
+    if (v->is_boolean() && !v->get<bool>()) return true;
+    if (v->is_number() && v->get<double>() == 0) return true;
+    if (v->is_string() && (*v == "false" || *v == "0")) return true;
   }
   return false;
 }
@@ -61,64 +49,46 @@ AuthorStanding standingOf(std::string_view verificationStatus, std::optional<std
   return s;
 }
 
-std::optional<AuthorStanding> readStanding(store::Connection& c, const std::string& authorId) {
-  const auto r = c.exec("SELECT verification_status, verification_decided_at FROM users WHERE id = $1", {authorId});
-  if (r.empty()) return std::nullopt;
-  return standingOf(r.rows.front().text(0), r.rows.front().optionalInteger(1));
-}
-
-bool phonesArePublic(const Value& record) {
-  const Value* contact = record.find("contact");
-  const std::string mode =
-      firstText({record.str("phoneMode"), record.str("callReceptionStyle"),
-                 contact && contact->isObject() ? contact->str("callReceptionStyle") : std::string_view()});
+bool phonesArePublic(const json& record) {
+  const json* contact = memberOf(record, "contact");
+  const std::string mode = firstText({textField(record, "phoneMode"), textField(record, "callReceptionStyle"),
+                                      contact ? textField(*contact, "callReceptionStyle") : std::string_view()});
   return mode.empty() || mode == "public" || mode == "一般公開";
 }
 
-bool hasEnded(const Value& record, std::int64_t nowMs) {
-  if (places::trim(record.str("status")) == "expired") return true;
-  const auto at = parseTimeMs(places::trim(record.str("expiresAt")));
+bool hasEnded(const json& record, std::int64_t nowMs) {
+  if (places::trim(textField(record, "status")) == "expired") return true;
+  const auto at = parseTimeMs(places::trim(textField(record, "expiresAt")));
   return at && *at <= nowMs;
 }
 
-Value listingView(const Value& record, const std::optional<AuthorStanding>& author, PhoneAccess access,
-                  std::int64_t nowMs) {
-  if (!record.isObject()) return record;
+json listingView(json record, const std::optional<AuthorStanding>& author, PhoneAccess access, std::int64_t nowMs) {
+  if (!record.is_object()) return record;
   const bool owner = access == PhoneAccess::Owner;
   const bool listingPhones = owner || access == PhoneAccess::Interview || phonesArePublic(record);
-  Value out = Value::object();
-  for (const auto& [key, value] : record.members()) {
-    if (author && isVerificationField(key)) continue;
-    if (key == "phone" && !listingPhones) continue;
-    if (key == "contact" && value.isObject() && !listingPhones) {
-      out.set(key, withoutPhone(value));
-      continue;
-    }
-    if (key == "branches" && value.isArray() && !owner) {
-      Value branches = Value::array();
-      for (const auto& branch : value.items()) {
-        const bool hide = branch.isObject() && (!listingPhones || branchPhoneIsPrivate(branch));
-        branches.push(hide ? withoutPhone(branch) : branch);
-      }
-      out.set(key, std::move(branches));
-      continue;
-    }
-    out.set(key, value);
+  if (author)
+    for (const char* key : kVerificationFields) record.erase(key);
+  if (!listingPhones) {
+    record.erase("phone");
+    if (auto contact = record.find("contact"); contact != record.end() && contact->is_object()) contact->erase("phone");
   }
+  if (auto branches = record.find("branches"); !owner && branches != record.end() && branches->is_array())
+    for (auto& branch : *branches)
+      if (branch.is_object() && (!listingPhones || branchPhoneIsPrivate(branch))) branch.erase("phone");
   if (author) {
-    out.set("authorVerified", author->verified);
-    out.set("isContractVerified", author->verified);
-    if (author->verified && author->verifiedAt) out.set("authorVerifiedAt", isoTime(*author->verifiedAt));
+    record["authorVerified"] = author->verified;
+    record["isContractVerified"] = author->verified;
+    if (author->verified && author->verifiedAt) record["authorVerifiedAt"] = isoTime(*author->verifiedAt);
   }
-  if (!zelvo::listings::isInactiveListing(out) && hasEnded(out, nowMs)) out.set("status", "expired");
-  return out;
+  if (!engine::isInactive(record) && hasEnded(record, nowMs)) record["status"] = "expired";
+  return record;
 }
 
-Value tombstone(const Value& record) {
-  Value out = Value::object();
-  out.set("id", std::string(record.str("id")));
-  out.set("isActive", false);
-  if (const Value* at = record.find("updatedAt"); at && at->isString()) out.set("updatedAt", *at);
+json tombstone(const json& record) {
+  json out = json::object();
+  out["id"] = std::string(textField(record, "id"));
+  out["isActive"] = false;
+  if (const json* at = memberOf(record, "updatedAt"); at && at->is_string()) out["updatedAt"] = *at;
   return out;
 }
 

@@ -3,12 +3,11 @@
 // not use are left out, the verified badge follows the author's verification as it stands now (a
 // revoked company loses the badge on every listing at once), and a listing past its end date reads as
 // ended.
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "json/json.hpp"
-#include "store/database.hpp"
 
 namespace zelvo::server::listings {
 
@@ -26,24 +25,24 @@ struct AuthorStanding {
   bool verified = false;
   std::optional<std::int64_t> verifiedAt;
 };
-// From the author's account columns (verification status and decision time).
+// From the author's account columns (verification status and decision time). Listings without an
+// account behind them (the sample listings of a local run) have no standing, and keep the verification
+// the server wrote into them (see readStanding in listing_store.hpp).
 AuthorStanding standingOf(std::string_view verificationStatus, std::optional<std::int64_t> decidedAt);
-// Reads the account. Listings without an account behind them (the sample listings of a local run) have
-// no standing, and keep the verification the server wrote into them.
-std::optional<AuthorStanding> readStanding(store::Connection& c, const std::string& authorId);
 
 // The reception style of the listing's numbers says they are for everyone ("public", "一般公開", unset).
-bool phonesArePublic(const json::Value& record);
+bool phonesArePublic(const nlohmann::json& record);
 
 // `expiresAt` at or before `nowMs`, or already marked "expired".
-bool hasEnded(const json::Value& record, std::int64_t nowMs);
+bool hasEnded(const nlohmann::json& record, std::int64_t nowMs);
 
 // The listing for one reader: phones by `access`, verification from `author`, and status "expired"
-// once an otherwise active listing has passed its end date.
-json::Value listingView(const json::Value& record, const std::optional<AuthorStanding>& author, PhoneAccess access,
-                        std::int64_t nowMs);
+// once an otherwise active listing has passed its end date. Taken by value: callers that read a record
+// just to show it move it in.
+nlohmann::json listingView(nlohmann::json record, const std::optional<AuthorStanding>& author, PhoneAccess access,
+                           std::int64_t nowMs);
 
 // What a reader who may not see a withdrawn or hidden listing still needs to drop a cached copy.
-json::Value tombstone(const json::Value& record);
+nlohmann::json tombstone(const nlohmann::json& record);
 
 }  // namespace zelvo::server::listings

@@ -4,9 +4,10 @@
 
 #include "accounts/user.hpp"
 #include "listings/listing_record.hpp"
+#include "listings/engine_bridge.hpp"
 #include "listings/listing_store.hpp"
-#include "listings/validate.hpp"
 #include "util/clock.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::listings {
 namespace {
@@ -86,22 +87,20 @@ std::size_t seedSampleListings(store::Database& db) {
     if (countListings(c, Kind::Job) > 0 || countListings(c, Kind::School) > 0) return;
     std::int64_t now = nowMs() - 3600 * 1000;
     for (Kind kind : {Kind::Job, Kind::School}) {
-      const auto samples = json::parse(kind == Kind::Job ? kSampleJobs : kSampleSchools);
-      if (!samples) continue;
-      for (const auto& sample : samples->items()) {
+      const auto samples = nlohmann::json::parse(kind == Kind::Job ? kSampleJobs : kSampleSchools, nullptr, false);
+      if (!samples.is_array()) continue;
+      for (const auto& sample : samples) {
         accounts::User author;
-        author.id = std::string(sample.str("author"));
+        author.id = std::string(textField(sample, "author"));
         author.role = "company";
         author.verificationStatus = added % 3 == 2 ? "none" : "verified";
         author.verificationDecidedAt = now - 30LL * 24 * 3600 * 1000;
-        json::Value payload = json::Value::object();
-        for (const auto& [key, value] : sample.members())
-          if (key != "author") payload.set(key, value);
-        const zelvo::listings::NewRecordDefaults defaults{newListingId(kind, now), isoTime(now)};
-        const auto verdict = kind == Kind::Job ? zelvo::listings::validateJobPayload(payload, defaults)
-                                               : zelvo::listings::validateSchoolPayload(payload, defaults);
-        if (!verdict.find("isValid")->asBool()) {
-          std::cerr << "sample listing " << sample.str("id") << " is invalid: " << verdict.str("message") << "\n";
+        nlohmann::json payload = sample;
+        payload.erase("author");
+        const auto verdict = engine::validatePayload(kind, payload, newListingId(kind, now), isoTime(now));
+        if (verdict.value("isValid", false) != true) {
+          std::cerr << "sample listing " << textField(sample, "id") << " is invalid: " << textField(verdict, "message")
+                    << "\n";
           continue;
         }
         StoredListing listing;
@@ -109,10 +108,10 @@ std::size_t seedSampleListings(store::Database& db) {
         // The sample companies have no accounts to read a verification from, so the badge is part of
         // the sample.
         const bool verified = author.verificationStatus == "verified";
-        listing.record.set("authorVerified", verified);
-        listing.record.set("isContractVerified", verified);
-        if (verified) listing.record.set("authorVerifiedAt", isoTime(*author.verificationDecidedAt));
-        listing.id = std::string(listing.record.str("id"));
+        listing.record["authorVerified"] = verified;
+        listing.record["isContractVerified"] = verified;
+        if (verified) listing.record["authorVerifiedAt"] = isoTime(*author.verificationDecidedAt);
+        listing.id = std::string(textField(listing.record, "id"));
         listing.authorId = author.id;
         listing.publishedAt = listing.updatedAt = now;
         insertListing(c, kind, listing);

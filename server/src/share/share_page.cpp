@@ -7,11 +7,12 @@
 #include "places/localize.hpp"
 #include "places/strings.hpp"
 #include "text/utf8.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::share {
 namespace {
 
-using json::Value;
+using nlohmann::json;
 
 constexpr std::string_view kProduct = "Zelvo";
 // Link previews show about this much; a longer text is cut at a character, never inside one.
@@ -59,23 +60,22 @@ std::string groupedYen(double amount) {
 }
 
 // The first non-empty text among the record's field and its `location` object's.
-std::string placeField(const Value& listing, std::string_view key) {
-  std::string value = places::trim(listing.str(key));
+std::string placeField(const json& listing, std::string_view key) {
+  std::string value = places::trim(textField(listing, key));
   if (value.empty())
-    if (const Value* location = listing.find("location"); location && location->isObject())
-      value = places::trim(location->str(key));
+    if (const json* location = memberOf(listing, "location")) value = places::trim(textField(*location, key));
   return value;
 }
 
-std::string locationText(const Value& listing, Lang lang) {
+std::string locationText(const json& listing, Lang lang) {
   std::string prefecture = placeField(listing, "prefecture");
   std::string city = placeField(listing, "city");
   // A job hiring at its branches only is found where the first branch is.
-  const Value* branches = listing.find("branches");
-  if (prefecture.empty() && city.empty() && branches && branches->isArray() && !branches->items().empty()) {
-    const Value& first = branches->items().front();
-    prefecture = places::trim(first.str("prefecture"));
-    city = places::trim(first.str("city"));
+  const json* branches = memberOf(listing, "branches");
+  if (prefecture.empty() && city.empty() && branches && branches->is_array() && !branches->empty()) {
+    const json& first = branches->front();
+    prefecture = places::trim(textField(first, "prefecture"));
+    city = places::trim(textField(first, "city"));
   }
   if (lang == Lang::ja) return prefecture + city;
   std::string out = prefecture.empty() ? "" : places::localizePrefecture(prefecture, lang);
@@ -83,10 +83,10 @@ std::string locationText(const Value& listing, Lang lang) {
   return out;
 }
 
-std::string salaryText(const Value& listing) {
-  const Value* salary = listing.find("salary");
-  if (salary && salary->isString()) {
-    std::string text = places::trim(salary->asString());
+std::string salaryText(const json& listing) {
+  const json* salary = memberOf(listing, "salary");
+  if (salary && salary->is_string()) {
+    std::string text = places::trim(salary->get_ref<const std::string&>());
     // "¥250,000 / oyiga": the month word of older Uzbek listings is not shown to other readers.
     if (const auto slash = text.rfind('/'); slash != std::string::npos) {
       std::string tail = places::trim(std::string_view(text).substr(slash + 1));
@@ -95,29 +95,30 @@ std::string salaryText(const Value& listing) {
     }
     return text;
   }
-  if (salary && salary->isNumber() && salary->asNumber() > 0) return groupedYen(salary->asNumber());
-  if (salary && salary->isObject()) {
-    const Value* min = salary->find("min");
-    const Value* max = salary->find("max");
-    if (min && min->isNumber() && min->asNumber() > 0) {
-      std::string out = groupedYen(min->asNumber());
-      if (max && max->isNumber() && max->asNumber() > min->asNumber()) out += "〜" + groupedYen(max->asNumber());
+  if (salary && salary->is_number() && salary->get<double>() > 0) return groupedYen(salary->get<double>());
+  if (salary && salary->is_object()) {
+    const json* min = memberOf(*salary, "min");
+    const json* max = memberOf(*salary, "max");
+    if (min && min->is_number() && min->get<double>() > 0) {
+      std::string out = groupedYen(min->get<double>());
+      if (max && max->is_number() && max->get<double>() > min->get<double>())
+        out += "〜" + groupedYen(max->get<double>());
       return out;
     }
   }
   return {};
 }
 
-std::string priceText(const Value& school) {
-  const Value* price = school.find("price");
-  if (price && price->isNumber() && price->asNumber() > 0) return groupedYen(price->asNumber());
-  if (price && price->isString()) return places::trim(price->asString());
+std::string priceText(const json& school) {
+  const json* price = memberOf(school, "price");
+  if (price && price->is_number() && price->get<double>() > 0) return groupedYen(price->get<double>());
+  if (price && price->is_string()) return places::trim(price->get_ref<const std::string&>());
   return {};
 }
 
 // Only pictures on the open web: inline images and plain http are left to the application.
-std::string previewImage(const Value& listing) {
-  const std::string image = places::trim(listing.str("image"));
+std::string previewImage(const json& listing) {
+  const std::string image = places::trim(textField(listing, "image"));
   return image.rfind("https://", 0) == 0 ? image : std::string();
 }
 
@@ -212,14 +213,14 @@ std::string appLink(std::string_view webOrigin, listings::Kind kind, std::string
   return out;
 }
 
-std::string renderListingPage(const Value& listing, const ShareView& view) {
+std::string renderListingPage(const json& listing, const ShareView& view) {
   const auto& t = shareTexts(view.lang);
   const bool job = view.kind == listings::Kind::Job;
-  std::string title = places::trim(listing.str(job ? "title" : "name"));
-  if (title.empty()) title = places::trim(listing.str(job ? "company" : "title"));
+  std::string title = places::trim(textField(listing, job ? "title" : "name"));
+  if (title.empty()) title = places::trim(textField(listing, job ? "company" : "title"));
   if (title.empty()) title = std::string(kProduct);
   title = cutChars(title, kMaxTitleChars);
-  const std::string company = cutChars(places::trim(listing.str("company")), kMaxTitleChars);
+  const std::string company = cutChars(places::trim(textField(listing, "company")), kMaxTitleChars);
   const std::string pay = cutChars(job ? salaryText(listing) : priceText(listing), kMaxTitleChars);
   const std::string place = cutChars(locationText(listing, view.lang), kMaxTitleChars);
 

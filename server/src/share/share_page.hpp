@@ -2,12 +2,13 @@
 // The small HTML page a shared listing link opens: what the listing is (for people and for link
 // previews), and a button into the application at the same listing. Every value from a listing or a
 // link is escaped; nothing private (phones, e-mail) is ever on it.
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "json/json.hpp"
-#include "listings/listing_store.hpp"
+#include "listings/kind.hpp"
 #include "share/share_texts.hpp"
 
 namespace zelvo::server::share {
@@ -28,7 +29,7 @@ struct ShareView {
 };
 
 // `listing` as a reader without any rights sees it.
-std::string renderListingPage(const json::Value& listing, const ShareView& view);
+std::string renderListingPage(const nlohmann::json& listing, const ShareView& view);
 // For a listing that does not exist or was withdrawn; `homeLink` opens the application.
 std::string renderMissingPage(listings::Kind kind, Lang lang, std::string_view homeLink);
 

@@ -1,9 +1,9 @@
 #include "share/share_routes.hpp"
 
+#include "listings/engine_bridge.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/listing_view.hpp"
 #include "listings/query_params.hpp"
-#include "listings/status.hpp"
 #include "share/share_page.hpp"
 #include "util/clock.hpp"
 
@@ -38,12 +38,13 @@ Response sharePage(Context& ctx, const Request& req, Kind kind) {
 
   std::optional<listings::StoredListing> found;
   ctx.db->run([&](store::Connection& c) { found = listings::findListing(c, kind, id); }, false);
-  if (!found || zelvo::listings::isDemoRecord(found->record) || zelvo::listings::isInactiveListing(found->record))
+  if (!found || listings::engine::isDemo(found->record) || listings::engine::isInactive(found->record))
     return htmlPage(404, share::renderMissingPage(kind, language, ctx.config.publicWebOrigin + "/"));
 
   // What a guest may see, like the listing read: the page is for anyone the link reaches.
   const std::int64_t now = nowMs();
-  const auto listing = listings::listingView(found->record, std::nullopt, listings::PhoneAccess::Public, now);
+  const auto listing =
+      listings::listingView(std::move(found->record), std::nullopt, listings::PhoneAccess::Public, now);
   share::ShareView view;
   view.kind = kind;
   view.lang = language;

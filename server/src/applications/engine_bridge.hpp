@@ -1,0 +1,24 @@
+#pragma once
+// Where the application feature asks the engine's rules about an applicant and a listing: who may apply
+// from where, and which skilled-worker track a candidate's profile puts them on.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zelvo::server::applications::engine {
+
+// The job takes applicants from abroad, or the profile's residence country is Japan or unset.
+bool canApplyFromResidence(const nlohmann::json& job, const nlohmann::json& profileData);
+
+struct CandidateTrack {
+  std::string track;  // "TRACK_PREP", "TRACK_A" …
+  std::vector<std::string> missingItems;
+};
+// The track the profile's facts put the candidate on, judged on the day of `nowMs`.
+CandidateTrack classifyCandidate(const nlohmann::json& profileData, std::int64_t nowMs);
+// The listing's hiring lanes or tracks take a candidate on `track`.
+bool listingAcceptsTrack(const nlohmann::json& listing, const std::string& track);
+
+}  // namespace zelvo::server::applications::engine
