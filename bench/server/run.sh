@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Backend figures: wrk (2 threads, 64 keep-alive connections, 10 s) on GET /api/content against nginx
 # serving the same JSON as a static file and a minimal Node.js server, an authenticated GET /api/auth/me,
-# and the server's resident memory after 10,000 sessions were created.
+# the listing routes that read and write stored records as JSON (one job, and the change feed, which no
+# page cache answers), and the server's resident memory after 10,000 sessions were created.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${ZELVO_BUILD_DIR:-$root/build}"
@@ -18,7 +19,7 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; sleep
 trap cleanup EXIT
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'; }
 
-"$server" --listen 127.0.0.1:0 --data-dir "$work/data" --access-log off --fast-password-hashing --no-rate-limits \
+ZELVO_SEED_LISTINGS=1 "$server" --listen 127.0.0.1:0 --data-dir "$work/data" --access-log off --fast-password-hashing --no-rate-limits \
   >"$work/server.out" 2>"$work/server.err" &
 spid=$!; pids+=("$spid")
 for _ in $(seq 100); do grep -qs 'listening on' "$work/server.out" && break; sleep 0.05; done
@@ -73,6 +74,9 @@ python3 -c "print(f'zelvo-server / nginx = {$z/$n:.2f}x   zelvo-server / node = 
 token=$(curl -sf -X POST "$base/api/auth/login" -H 'Content-Type: application/json' \
   -d '{"email":"bench@example.com","password":"bench password 1"}' | python3 -c 'import json,sys; print(json.load(sys.stdin)["token"])')
 measure "zelvo-server /api/auth/me (auth)" "$base/api/auth/me" "Authorization: Bearer $token"
+job=$(curl -sf "$base/api/jobs?limit=1" | python3 -c 'import json,sys; print(json.load(sys.stdin)["items"][0]["id"])')
+measure "zelvo-server /api/jobs/:id" "$base/api/jobs/$job"
+measure "zelvo-server /api/jobs?since (feed)" "$base/api/jobs?since=2000-01-01T00:00:00Z&limit=20"
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$spid/status"; }
 before=$(rss)
