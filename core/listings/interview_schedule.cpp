@@ -41,7 +41,8 @@ bool isSlot(std::string_view time) {
 std::vector<std::string> interviewDates(std::int64_t nowMillis) {
   std::vector<std::string> out;
   const std::int64_t seconds = nowMillis >= 0 ? nowMillis / 1000 : -((-nowMillis + 999) / 1000);
-  for (int day = 0; day < kInterviewWindowDays; ++day) out.push_back(format(accounts::tokyoDate(seconds + day * 86400LL)));
+  for (int day = 0; day < kInterviewWindowDays; ++day)
+    out.push_back(format(accounts::tokyoDate(seconds + day * 86400LL)));
   return out;
 }
 

@@ -13,9 +13,9 @@
 namespace zelvo::listings {
 
 inline constexpr int kInterviewWindowDays = 31;
-inline constexpr std::array<std::string_view, 7> kInterviewSlots = {
-    "10:00 ~ 10:30", "11:00 ~ 11:30", "13:00 ~ 13:30", "14:00 ~ 14:30",
-    "15:00 ~ 15:30", "16:00 ~ 16:30", "18:00 ~ 18:30"};
+inline constexpr std::array<std::string_view, 7> kInterviewSlots = {"10:00 ~ 10:30", "11:00 ~ 11:30", "13:00 ~ 13:30",
+                                                                    "14:00 ~ 14:30", "15:00 ~ 15:30", "16:00 ~ 16:30",
+                                                                    "18:00 ~ 18:30"};
 inline constexpr std::size_t kMaxProposedSlots = 7;
 
 // "2026/05/01", … for the 31 days from today in Tokyo.

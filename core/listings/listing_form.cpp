@@ -121,9 +121,9 @@ bool isValidBranch(const ListingBranchFields& b) {
     return false;
   std::string postal = comparable(b.postalCode);
   if (places::startsWith(postal, "〒")) postal = places::trim(postal.substr(std::string_view("〒").size()));
-  const bool postalOk = allDigits(postal, 7, 7) || (postal.size() == 8 && postal[3] == '-' &&
-                                                    allDigits(postal.substr(0, 3), 3, 3) &&
-                                                    allDigits(postal.substr(4), 4, 4));
+  const bool postalOk =
+      allDigits(postal, 7, 7) || (postal.size() == 8 && postal[3] == '-' && allDigits(postal.substr(0, 3), 3, 3) &&
+                                  allDigits(postal.substr(4), 4, 4));
   if (!postalOk) return false;
   std::string phone;
   for (char c : places::replaceAll(places::replaceAll(comparable(b.phone), "（", ""), "）", ""))

@@ -49,7 +49,7 @@ struct ListingProblem {
 std::vector<ListingProblem> listingProblems(const ListingFields& fields, ListingKind kind, CheckScope scope);
 
 // Single rules the editor also applies while typing.
-bool isPlausiblePhone(std::string_view phone);      // 9 to 15 digits
+bool isPlausiblePhone(std::string_view phone);       // 9 to 15 digits
 bool isPlausibleEmailShape(std::string_view email);  // local@domain.tld, no spaces
 bool isValidBranch(const ListingBranchFields& branch);
 // The referral amount as a whole number of yen ("1,000円", "¥5000"); 0 when unreadable.

@@ -144,7 +144,8 @@ LanesAndTracks lanesAndTracks(const std::vector<std::string>& chosen, bool isInt
   for (std::string_view lane : {"C", "B", "A"})
     if (std::find(chosen.begin(), chosen.end(), lane) != chosen.end() && (isInternational || lane != "A"))
       out.lanes.emplace_back(lane);
-  if (out.lanes.empty()) out.lanes = isInternational ? std::vector<std::string>{"C", "B", "A"} : std::vector<std::string>{"C"};
+  if (out.lanes.empty())
+    out.lanes = isInternational ? std::vector<std::string>{"C", "B", "A"} : std::vector<std::string>{"C"};
   out.tracks = tracksFromLanes(out.lanes);
   return out;
 }

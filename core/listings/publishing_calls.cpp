@@ -130,8 +130,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
        }},
       {"jobPublishRules", [](const Value& a) { return jobPublishRules(arg(a, 0)); }},
       {"schoolPublishRules", [](const Value& a) { return schoolPublishRules(arg(a, 0)); }},
-      {"inferJobLicences",
-       [](const Value& a) { return strings(inferJobLicences(str(arg(a, 0)), str(arg(a, 1)))); }},
+      {"inferJobLicences", [](const Value& a) { return strings(inferJobLicences(str(arg(a, 0)), str(arg(a, 1)))); }},
       {"lanesAndTracks",
        [](const Value& a) {
          std::vector<std::string> chosen;

@@ -175,9 +175,8 @@ std::string firstCodePoints(std::string_view s, std::size_t maxChars) {
 
 std::string subcategoryForLicences(const std::vector<std::string>& licenses) {
   static const std::pair<std::string_view, std::string_view> kOrder[] = {
-      {"lic_oogata_nishu", "driver_bus"},    {"lic_futsu_nishu", "driver_taxi"},
-      {"lic_kenin", "container_trailer"},    {"lic_oogata", "long_haul_truck"},
-      {"lic_chugata", "driver_truck"},       {"lic_junchugata", "route_delivery"},
+      {"lic_oogata_nishu", "driver_bus"}, {"lic_futsu_nishu", "driver_taxi"}, {"lic_kenin", "container_trailer"},
+      {"lic_oogata", "long_haul_truck"},  {"lic_chugata", "driver_truck"},    {"lic_junchugata", "route_delivery"},
       {"lic_forklift", "tech_forklift"}};
   for (const auto& [licence, subcategory] : kOrder)
     if (std::find(licenses.begin(), licenses.end(), licence) != licenses.end()) return std::string(subcategory);
@@ -208,7 +207,7 @@ QuickFill quickFillFromText(std::string_view raw) {
   f.licenses = findLicences(s);
   int startHour = -1;
   if (findWorkHours(s, f.workHours, startHour)) {
-    f.hours = startHour >= 18 || startHour <= 4 ? "wh_night"
+    f.hours = startHour >= 18 || startHour <= 4                                     ? "wh_night"
               : mentions(s, "シフト") || mentions(s, "交替") || mentions(s, "変形") ? "wh_shift"
                                                                                     : "wh_day";
   }

@@ -8,8 +8,8 @@
 namespace zelvo::listings {
 
 struct QuickFill {
-  std::string title;       // after 募集職種/職種/仕事の内容/求人タイトル and a colon, 2 to 50 characters
-  std::string salary;      // "月給 250,000〜300,000円"
+  std::string title;   // after 募集職種/職種/仕事の内容/求人タイトル and a colon, 2 to 50 characters
+  std::string salary;  // "月給 250,000〜300,000円"
   std::string postalCode;  // "135-0001"
   std::string prefecture;  // "東京都"
   std::string prefectureId;

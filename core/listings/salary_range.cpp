@@ -13,8 +13,8 @@ namespace zelvo::listings {
 namespace {
 
 constexpr std::string_view kAllowanceWords[] = {"含む", "手当", "残業", "割増", "歩合", "賞与", "一律"};
-constexpr std::string_view kCountUnits[] = {"時間", "ヶ月", "ケ月", "か月", "カ月", "回", "年", "日",
-                                            "人",   "名",   "%",    "週",   "歳"};
+constexpr std::string_view kCountUnits[] = {"時間", "ヶ月", "ケ月", "か月", "カ月", "回", "年",
+                                            "日",   "人",   "名",   "%",    "週",   "歳"};
 constexpr std::string_view kRangeMarks[] = {"〜", "~", "-", "ー", "‐", "−", "–", "から"};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
