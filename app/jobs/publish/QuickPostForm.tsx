@@ -26,6 +26,12 @@ const QUICK_TEXT: Record<string, { key: string; def: string }> = {
   reqPrefecture: { key: 'quickNeedPrefecture', def: '勤務地の都道府県を入力してください。' },
 };
 
+const CORRIDOR_TEXT: Record<string, string> = {
+  track_c: '国内在住・日本の免許あり（すぐ働ける方）',
+  track_cb: '国内在住（外免切替中の方も可）',
+  track_cba: '国内在住＋海外の特定技能人材も受け入れる',
+};
+
 function initialForm(profile: Record<string, unknown>, companyName: string): QuickForm {
   const s = (k: string) => (typeof profile[k] === 'string' ? (profile[k] as string) : '');
   const parsed = parseAddressParts(s('companyAddress') || s('address'));
@@ -98,7 +104,7 @@ export function QuickPostForm({ profile, companyName, agency, publishBlocked, on
       <div className="ad-chips">
         {SALARY_PRESETS.map((p) => (
           <button key={p.id} type="button" className="ad-chip" data-salary-preset={p.id} aria-pressed={form.salaryMin === String(p.min) && form.salaryMax === String(p.max)} onClick={() => setForm((f) => ({ ...f, salaryMin: String(p.min), salaryMax: String(p.max) }))}>
-            {`${p.min / 10_000}〜${p.max / 10_000}${t('quickManYen', '万円')}`}
+            {t('quickSalaryChip', '{{min}}〜{{max}}万円', { min: p.min / 10_000, max: p.max / 10_000 })}
           </button>
         ))}
       </div>
@@ -117,7 +123,7 @@ export function QuickPostForm({ profile, companyName, agency, publishBlocked, on
       </div>
       <Field name="corridorId" label={t('quickCorridor', '受け入れる人材')}>
         <select name="corridorId" value={form.corridorId} onChange={(e) => set('corridorId', e.target.value)}>
-          {CORRIDOR_PRESETS.map((c) => <option key={c.id} value={c.id}>{t(`quickCorridor_${c.id}`, c.id)}</option>)}
+          {CORRIDOR_PRESETS.map((c) => <option key={c.id} value={c.id}>{t(`quickCorridor_${c.id}`, CORRIDOR_TEXT[c.id] ?? c.id)}</option>)}
         </select>
       </Field>
       {!agency && (

@@ -10,6 +10,7 @@ import { resolveSubPage, SUB_PAGES } from '../subPages';
 import { displayName } from '../../shared/guestProfile';
 import { readSoundSettings, storeSoundSettings, type SoundSettings } from '../settings';
 import { AccountDeletionSection } from '../../session/screens/AccountDeletion';
+import { ProfileWorkPage, WORK_PAGES } from './ProfileWorkPages';
 
 const ROLE_LABEL = {
   driver: { key: 'roleDriver', def: 'ドライバー' },
@@ -49,7 +50,14 @@ export default function Profile() {
         <button type="button" className="link-button back-row" onClick={shell.closeProfileSubPage}>
           <ArrowLeft size={18} aria-hidden="true" /> {t('back', '戻る')}
         </button>
-        <ComingSoonPanel feature="profile" title={t(title.key, title.def)} description={SUB_PAGE_DESCRIPTIONS[profileActivePage]} />
+        {WORK_PAGES.has(profileActivePage) && userRole && userRole !== 'guest' ? (
+          <>
+            <h1 className="section-title">{t(title.key, title.def)}</h1>
+            <ProfileWorkPage page={profileActivePage} role={userRole} profile={profileData as Record<string, unknown>} />
+          </>
+        ) : (
+          <ComingSoonPanel feature="profile" title={t(title.key, title.def)} description={SUB_PAGE_DESCRIPTIONS[profileActivePage]} />
+        )}
       </div>
     );
   }

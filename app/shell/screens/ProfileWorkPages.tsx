@@ -1,0 +1,23 @@
+// The profile pages where companies, driving schools and agencies run their side of the marketplace (and
+// drivers follow their applications): their own listings and the applications list.
+import { useAuth } from '../../session/AuthProvider';
+import MyAdsPage from '../../jobs/publish/MyAdsPage';
+import ApplicationsPage from '../../jobs/applications/manage/ApplicationsPage';
+import { getJobFeed } from '../../jobs/jobFeed';
+import type { UserRole } from '../roles';
+
+export function ProfileWorkPage({ page, role, profile }: { page: string; role: UserRole; profile: Record<string, unknown> }) {
+  const auth = useAuth();
+  const userId = auth.user?.id ?? null;
+  const merged = { ...profile, ...(auth.user?.profileData ?? {}) };
+  const companyType = typeof merged.companyType === 'string' ? merged.companyType : undefined;
+  if (page === 'my_ads' && (role === 'company' || role === 'agency')) {
+    return <MyAdsPage userId={userId} role={role} companyType={companyType} profile={merged} onListingsChanged={() => void getJobFeed().refresh().catch(() => undefined)} />;
+  }
+  if (page === 'applications' && (role === 'company' || role === 'agency' || role === 'driver')) {
+    return <ApplicationsPage role={role} userId={userId} profile={merged} companyType={companyType} updateProfile={auth.updateProfile} />;
+  }
+  return null;
+}
+
+export const WORK_PAGES = new Set(['my_ads', 'applications']);
