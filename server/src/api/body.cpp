@@ -32,19 +32,6 @@ std::optional<http::Response> readBody(const http::Request& req, nlohmann::json&
   return std::nullopt;
 }
 
-std::optional<http::Response> readBody(const http::Request& req, zelvo::json::Value& out) {
-  if (isBlank(req.body)) {
-    out = zelvo::json::Value::object();
-    return std::nullopt;
-  }
-  if (auto refused = refuseUnreadable(req.body)) return refused;
-  auto parsed = zelvo::json::parse(req.body, {kMaxJsonDepth});
-  if (!parsed) return invalidJson(kNotJson);
-  if (!parsed->isObject()) return invalidJson(kNotObject);
-  out = std::move(*parsed);
-  return std::nullopt;
-}
-
 nlohmann::json parseBody(const http::Request& req) {
   if (isBlank(req.body)) return nlohmann::json::object();
   return parseJsonBounded(req.body);
@@ -53,16 +40,6 @@ nlohmann::json parseBody(const http::Request& req) {
 std::string stringField(const nlohmann::json& body, const char* key) {
   if (!body.contains(key) || body[key].is_null()) return "";
   return body[key].get<std::string>();
-}
-
-std::optional<std::string> requiredText(const zelvo::json::Value& body, std::string_view key, std::size_t maxBytes) {
-  const zelvo::json::Value* v = body.find(key);
-  if (!v || !v->isString()) return std::nullopt;
-  std::string_view s = v->asString();
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  if (s.empty() || s.size() > maxBytes) return std::nullopt;
-  return std::string(s);
 }
 
 std::optional<std::string> requiredText(const nlohmann::json& body, const char* key, std::size_t maxBytes) {

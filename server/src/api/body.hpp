@@ -9,14 +9,11 @@
 #include <string_view>
 
 #include "http/message.hpp"
-#include "json/json.hpp"
 
 namespace zelvo::server::api {
 
 // The body as a JSON object in `out`, or the 400 answer to give instead.
 std::optional<http::Response> readBody(const http::Request& req, nlohmann::json& out);
-// The same for handlers that pass the body on to the engine's rules, which take the engine's values.
-std::optional<http::Response> readBody(const http::Request& req, zelvo::json::Value& out);
 // The body under the same limits for routes whose own validators word the refusal: {} for an empty
 // body, a discarded value for one nested too deeply or not JSON, any JSON value (not only objects) else.
 nlohmann::json parseBody(const http::Request& req);
@@ -26,7 +23,6 @@ std::string stringField(const nlohmann::json& body, const char* key);
 
 // A string member that must be present, non-empty and at most `maxBytes` long (surrounding spaces
 // removed); nothing when it is not.
-std::optional<std::string> requiredText(const zelvo::json::Value& body, std::string_view key, std::size_t maxBytes);
 std::optional<std::string> requiredText(const nlohmann::json& body, const char* key, std::size_t maxBytes);
 
 }  // namespace zelvo::server::api

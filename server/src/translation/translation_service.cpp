@@ -10,7 +10,8 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "json/json.hpp"
+#include "util/json_depth.hpp"
+#include "util/json_text.hpp"
 
 namespace zelvo::server::translation {
 namespace {
@@ -32,14 +33,14 @@ std::optional<std::vector<std::string>> readAnswer(const http::response<http::st
     std::cerr << "translation service answered " << res.result_int() << "; listings are translated by the rules\n";
     return std::nullopt;
   }
-  const auto body = json::parse(res.body());
-  const json::Value* texts = body && body->isObject() ? body->find("translatedText") : nullptr;
+  const auto body = parseJsonBounded(res.body());
+  const nlohmann::json* texts = memberOf(body, "translatedText");
   std::vector<std::string> out;
-  if (texts && texts->isString() && count == 1) out.push_back(texts->asString());
-  if (texts && texts->isArray())
-    for (const auto& t : texts->items()) {
-      if (!t.isString()) return std::nullopt;
-      out.push_back(t.asString());
+  if (texts && texts->is_string() && count == 1) out.push_back(texts->get<std::string>());
+  if (texts && texts->is_array())
+    for (const auto& t : *texts) {
+      if (!t.is_string()) return std::nullopt;
+      out.push_back(t.get<std::string>());
     }
   if (out.size() != count) {
     std::cerr << "translation service answered in an unexpected form; listings are translated by the rules\n";
@@ -110,15 +111,9 @@ std::optional<std::vector<std::string>> translateTexts(const ServiceUrl& url, co
                                                        const std::vector<std::string>& texts, std::string_view target,
                                                        std::chrono::milliseconds timeout) {
   if (texts.empty()) return std::vector<std::string>{};
-  json::Value q = json::Value::array();
-  for (const auto& t : texts) q.push(json::Value(t));
-  json::Value request = json::Value::object();
-  request.set("q", std::move(q));
-  request.set("source", "ja");
-  request.set("target", std::string(target));
-  request.set("format", "text");
-  if (!key.empty()) request.set("api_key", key);
-  const std::string body = json::write(request);
+  nlohmann::json request = {{"q", texts}, {"source", "ja"}, {"target", std::string(target)}, {"format", "text"}};
+  if (!key.empty()) request["api_key"] = key;
+  const std::string body = writeJson(request);
   const auto deadline = std::chrono::steady_clock::now() + timeout;
 
   try {
