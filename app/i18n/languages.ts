@@ -16,6 +16,8 @@ export interface LanguageInfo {
   ogLocale: string;
 }
 
+// Each language is named in itself (what a reader looks for on the language screen), the same in every
+// interface language: a data table, not text for the translation tables.
 export const LANGUAGES: readonly LanguageInfo[] = [
   { code: 'ja', name: '日本語', subtitle: 'にほんご', locale: 'ja-JP', fieldSuffix: '', ogLocale: 'ja_JP' },
   { code: 'en', name: 'English', subtitle: 'English', locale: 'en-US', fieldSuffix: 'En', ogLocale: 'en_US' },

@@ -44,9 +44,11 @@ describe('the seven text tables', () => {
 describe('keys used in code', () => {
   // t('literal') and t("literal"), including i18n.t(…); computed keys are checked where they are defined.
   const CALL = /(?<![\w$])t\(\s*(['"])((?:(?!\1)[^\\\n])+)\1/g;
+  // tableText(language, 'literal') and tableTexts('literal') read the tables without the engine.
+  const TABLE_CALL = /(?<![\w$])(?:tableText\([^,()'"]+,\s*|tableTexts\(\s*)(['"])((?:(?!\1)[^\\\n])+)\1/g;
   const used = sourceFiles(appDir).flatMap((file) => {
     const text = readFileSync(file, 'utf8');
-    return [...text.matchAll(CALL)].map((m) => ({ key: m[2], file: relative(appDir, file) }));
+    return [...text.matchAll(CALL), ...text.matchAll(TABLE_CALL)].map((m) => ({ key: m[2], file: relative(appDir, file) }));
   });
 
   it('finds calls to check', () => {

@@ -1,31 +1,9 @@
 import { useEffect, useReducer } from 'react';
 import { Moon, Sun, Video } from 'lucide-react';
-import { pickText, useT } from '../i18n';
+import { tableText, useT } from '../i18n';
 import { session } from '../shared/storage';
 import { hasRecentMeetingSession, MEET_SESSION_KEY } from './splashRules';
 import { LogoTile } from '../ui/LogoTile';
-
-const TEXTS = {
-  fallbackTitle: {
-    ja: 'Zelvo Meet ライブセッション', en: 'Zelvo Meet Live Session', ru: 'Сеанс Zelvo Meet', vi: 'Phiên Zelvo Meet trực tiếp',
-    zh: 'Zelvo Meet 实时会议', ne: 'Zelvo Meet प्रत्यक्ष सत्र', uz: 'Zelvo Meet jonli seansi',
-  },
-  minimized: {
-    ja: '通話は最小化されていますが、続いています。', en: 'Your call is minimised and still running.', ru: 'Звонок свёрнут, но продолжается.',
-    vi: 'Cuộc gọi đang được thu nhỏ và vẫn tiếp tục.', zh: '通话已最小化，仍在进行中。', ne: 'कल सानो बनाइएको छ र अझै चलिरहेको छ।',
-    uz: "Qo'ng'iroq kichraytirilgan, lekin davom etmoqda.",
-  },
-  returnButton: {
-    ja: '🎥 会議中 — 全画面に戻る', en: '🎥 Meeting in progress — Return to full screen', ru: '🎥 Идёт встреча — вернуться на весь экран',
-    vi: '🎥 Đang họp — Quay lại toàn màn hình', zh: '🎥 会议进行中 — 返回全屏', ne: '🎥 बैठक चलिरहेको छ — पूरा स्क्रिनमा फर्कनुहोस्',
-    uz: "🎥 Uchrashuv davom etmoqda — To'liq ekranga qaytish",
-  },
-  guestButton: {
-    ja: '求人・教習所を見る（ゲストモード）', en: 'Browse Jobs & Driving Schools (Guest Mode)', ru: 'Смотреть вакансии и автошколы (гостевой режим)',
-    vi: 'Xem việc làm và trường lái (chế độ khách)', zh: '浏览职位和驾校（访客模式）', ne: 'जागिर र ड्राइभिङ स्कूल हेर्नुहोस् (अतिथि मोड)',
-    uz: "Vakansiyalar va avtomaktablarni ko'rish (mehmon rejimi)",
-  },
-};
 
 interface CallState {
   active: boolean;
@@ -69,7 +47,7 @@ export function CallCompanion({ peerName, jobTitle, darkMode, onToggleDark, onEn
   peerName: string; jobTitle: string; darkMode: boolean; onToggleDark: () => void; onEnterGuestMode: () => void;
 }) {
   const { t, lang } = useT();
-  const title = peerName || jobTitle || pickText(lang, TEXTS.fallbackTitle);
+  const title = peerName || jobTitle || tableText(lang, 'callCompanionFallbackTitle');
   return (
     <div className="call-companion" data-screen="call-companion">
       <header className="call-companion__head">
@@ -84,9 +62,9 @@ export function CallCompanion({ peerName, jobTitle, darkMode, onToggleDark, onEn
       <section className="call-companion__card">
         <span className="coming-soon__icon"><Video size={32} aria-hidden="true" /></span>
         <h1>{title}</h1>
-        <p>{pickText(lang, TEXTS.minimized)}</p>
-        <button type="button" className="btn btn--primary" onClick={returnToCall}>{pickText(lang, TEXTS.returnButton)}</button>
-        <button type="button" className="btn btn--secondary" onClick={onEnterGuestMode}>{pickText(lang, TEXTS.guestButton)}</button>
+        <p>{tableText(lang, 'callCompanionMinimized')}</p>
+        <button type="button" className="btn btn--primary" onClick={returnToCall}>{tableText(lang, 'callCompanionReturnButton')}</button>
+        <button type="button" className="btn btn--secondary" onClick={onEnterGuestMode}>{tableText(lang, 'callCompanionGuestButton')}</button>
       </section>
     </div>
   );

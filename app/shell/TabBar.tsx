@@ -1,12 +1,10 @@
 import { useRef, useState, type PointerEvent } from 'react';
 import { BriefcaseBusiness, GraduationCap, House, UserRound, Wrench, type LucideIcon } from 'lucide-react';
-import { pickText, useT } from '../i18n';
+import { tableText, useT } from '../i18n';
 import { useShell } from './ShellContext';
 import { isFlagOn } from '../api/remoteContent';
 import { playTabClick } from './clickSound';
 import type { Tab } from './roles';
-
-const SERVICE_LABEL = { ja: 'サービス', uz: 'Servis', en: 'Service', ru: 'Сервис', zh: '服务', vi: 'Dịch vụ', ne: 'सेवा' };
 
 interface Item {
   tab: Tab;
@@ -30,7 +28,7 @@ export function TabBar() {
   const items: Item[] = [
     { tab: 'home', icon: House, label: t('navHome', 'ホーム') },
     { tab: 'jobs', icon: BriefcaseBusiness, label: t('navJobs', '求人') },
-    { tab: 'service', icon: Wrench, label: pickText(lang, SERVICE_LABEL) },
+    { tab: 'service', icon: Wrench, label: tableText(lang, 'navService') },
     { tab: 'academy', icon: GraduationCap, label: t('navAcademy', '教習所') },
     { tab: 'profile', icon: UserRound, label: t('navProfile', 'マイページ') },
   ].filter((i) => (i.tab === 'jobs' || i.tab === 'academy' ? isFlagOn(remoteContent, i.tab) : true)) as Item[];

@@ -2,18 +2,8 @@ import { useEffect, useRef, useState } from 'react';
 import { Check, Languages } from 'lucide-react';
 import { LANGUAGES, type LanguageCode } from '../i18n/languages';
 import { changeLanguage, useT } from '../i18n/engine';
-import { pickText } from '../i18n/pick';
+import { tableText } from '../i18n/tableText';
 import { LogoTile } from './LogoTile';
-
-const TAGLINES = {
-  ja: 'ゼルボ — 日本でのキャリアと暮らしの道しるべ',
-  uz: "ゼルボ — Yaponiyadagi yo'lingiz",
-  en: 'ゼルボ — Your Path in Japan',
-  ru: 'ゼルボ — Ваш путь в Японии',
-  zh: 'ゼルボ — 您在日本的职业与生活指南',
-  vi: 'ゼルボ — Con đường của bạn tại Nhật Bản',
-  ne: 'ゼルボ — जापानमा तपाईंको मार्ग',
-};
 
 export const LANGUAGE_CONFIRM_DELAY_MS = 350;
 
@@ -36,7 +26,7 @@ export default function LanguageSelect({ onComplete }: { onComplete: () => void 
       <header className="lang-screen__head">
         <LogoTile size={64} />
         <h1 className="lang-screen__brand">Zelvo</h1>
-        <p className="lang-screen__tagline">{pickText(selected, TAGLINES)}</p>
+        <p className="lang-screen__tagline">{tableText(selected, 'langSelectTagline')}</p>
       </header>
       <h2 className="lang-screen__title">
         <Languages size={20} aria-hidden="true" /> {t('langSelectTitle', '言語を選んでください')}

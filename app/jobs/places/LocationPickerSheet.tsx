@@ -1,7 +1,7 @@
 import { useMemo, useState } from 'react';
 import { Check } from 'lucide-react';
 import { AppSheet } from '../../ui/AppSheet';
-import { pickText, useT } from '../../i18n';
+import { tableText, useT } from '../../i18n';
 import './LocationPickerSheet.css';
 
 export type PickerItem =
@@ -19,27 +19,6 @@ export interface LocationPickerSheetProps {
   allowCustom?: boolean;
   searchPlaceholder?: string;
 }
-
-const NOTHING_FOUND = {
-  ja: '該当する項目が見つかりません',
-  en: 'No matching items',
-  uz: 'Mos keladigan narsa topilmadi',
-  ru: 'Ничего не найдено',
-  zh: '未找到匹配项',
-  vi: 'Không tìm thấy mục phù hợp',
-  ne: 'मिल्दो वस्तु फेला परेन',
-};
-const CUSTOM_LABEL = {
-  ja: 'その他 (直接入力):',
-  en: 'Other (type it in):',
-  uz: 'Boshqa (qo‘lda kiriting):',
-  ru: 'Другое (ввести вручную):',
-  zh: '其他（直接输入）：',
-  vi: 'Khác (nhập trực tiếp):',
-  ne: 'अन्य (आफैं लेख्नुहोस्):',
-};
-const SEARCH = { ja: '検索', en: 'Search', uz: 'Qidirish', ru: 'Поиск', zh: '搜索', vi: 'Tìm kiếm', ne: 'खोज्नुहोस्' };
-const USE = { ja: '決定', en: 'Use', uz: 'Tanlash', ru: 'Выбрать', zh: '确定', vi: 'Chọn', ne: 'छान्नुहोस्' };
 
 interface Row {
   value: string;
@@ -87,8 +66,8 @@ export function LocationPickerSheet({
         className="place-picker__search"
         type="search"
         value={query}
-        placeholder={searchPlaceholder ?? pickText(lang, SEARCH)}
-        aria-label={searchPlaceholder ?? pickText(lang, SEARCH)}
+        placeholder={searchPlaceholder ?? tableText(lang, 'placePickerSearch')}
+        aria-label={searchPlaceholder ?? tableText(lang, 'placePickerSearch')}
         onChange={(e) => setQuery(e.target.value)}
         data-autofocus
       />
@@ -108,7 +87,7 @@ export function LocationPickerSheet({
           </li>
         ))}
       </ul>
-      {shown.length === 0 ? <p className="place-picker__empty">{pickText(lang, NOTHING_FOUND)}</p> : null}
+      {shown.length === 0 ? <p className="place-picker__empty">{tableText(lang, 'placePickerNothingFound')}</p> : null}
       {allowCustom ? (
         <form
           className="place-picker__custom"
@@ -119,11 +98,11 @@ export function LocationPickerSheet({
           }}
         >
           <label>
-            <span>{pickText(lang, CUSTOM_LABEL)}</span>
+            <span>{tableText(lang, 'placePickerCustomLabel')}</span>
             <input type="text" value={custom} onChange={(e) => setCustom(e.target.value)} />
           </label>
           <button type="submit" disabled={!custom.trim()}>
-            {pickText(lang, USE)}
+            {tableText(lang, 'placePickerUse')}
           </button>
         </form>
       ) : null}
