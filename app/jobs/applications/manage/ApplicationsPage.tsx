@@ -14,6 +14,7 @@ import { CompanyApplicationCard } from './CompanyApplicationCard';
 import { DriverApplicationCard } from './DriverApplicationCard';
 import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
 import { META_EVENT, readMeta, updateEntry, type InterviewMeta, type MetaSide } from './interviewMeta';
+import { saveNotes } from './notesApi';
 import { buildLists, entryKey, inTab, PIPELINE_TABS, tabCounts, type PipelineTab } from './pipeline';
 import { ActionGuard, askForLater, confirmSlot, scheduleToSend, type RoomData, type ScheduleDraft } from './scheduling';
 import '../../publish/publish.css';
@@ -102,6 +103,13 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
   const counts = useMemo(() => tabCounts(lists.visible), [lists.visible]);
   const shown = useMemo(() => lists.visible.filter((a) => inTab(a, tab)), [lists.visible, tab]);
 
+  /** Writes one application's notes on the device (stripped to this side) and then on the server. */
+  const writeNotes = useCallback((app: Application, patch: Parameters<typeof updateEntry>[3]) => {
+    const next = updateEntry(side, userId, app.id, patch);
+    setMeta(next);
+    void saveNotes(app.serverId || app.id, next[app.id] ?? {});
+  }, [side, userId]);
+
   const run = useCallback(async (kind: string, app: Application, action: () => Promise<void>) => {
     const key = `${kind}:${app.id}`;
     const done = guard.run(key, action);
@@ -123,7 +131,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
       const answer = await apps.changeApplicationStatus(app.id, 'interview', { ...kindOpts(app), interviewSchedule: sent });
       if (answer === false) return;
       const returned = typeof answer === 'object' && answer.interviewSchedule ? answer.interviewSchedule : {};
-      setMeta(updateEntry(side, userId, app.id, { schedule: { ...sent, ...returned } }));
+      writeNotes(app, { schedule: { ...sent, ...returned } });
       ok = true;
     });
     return ok;
@@ -159,7 +167,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
       const next = change(app.interviewSchedule ?? {});
       const answer = await apps.changeApplicationStatus(app.id, app.status || 'interview', { ...kindOpts(app), interviewSchedule: next });
       if (answer === false) return;
-      setMeta(updateEntry(side, userId, app.id, { schedule: next, lastQuickReply: { presetKey, text: String(next.candidateQuickReply ?? ''), at: new Date().toISOString() } }));
+      writeNotes(app, { schedule: next, lastQuickReply: { presetKey, text: String(next.candidateQuickReply ?? ''), at: new Date().toISOString() } });
     });
 
   const trash = (keys: string[]) => {
@@ -193,7 +201,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
           key={entryKey(app)} app={app} meta={metaOf(app)} busy={guard.isRunning(`slot:${app.id}`)}
           onConfirmSlot={(slot) => void answerSlot(app, (s) => confirmSlot(s, slot), 'slot_confirmed')}
           onAskLater={() => void answerSlot(app, askForLater, 'after_18')}
-          onMemo={(memo) => setMeta(updateEntry(side, userId, app.id, { driverPersonalMemo: memo }))}
+          onMemo={(memo) => writeNotes(app, { driverPersonalMemo: memo })}
           onWithdraw={() => void apps.withdrawApplication(app)}
         />
       ) : (
@@ -205,7 +213,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
           onSchedule={(d) => schedule(app, d)}
           onAccept={() => void accept(app)}
           onReject={() => void reject(app)}
-          onMeta={(patch) => setMeta(updateEntry(side, userId, app.id, patch))}
+          onMeta={(patch) => writeNotes(app, patch)}
           onTrash={() => trash([entryKey(app)])}
         />
       ))}
