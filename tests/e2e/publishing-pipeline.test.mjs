@@ -195,15 +195,18 @@ describe('private notes stay on their own side', () => {
 
     const dr = await openAs(driver);
     await openSubPage(dr.page, 'applications');
-    await dr.page.fill(`.app-card[data-app-id="${appId}"] textarea[name="driverPersonalMemo"]`, '給与の締め日を質問する');
-    await dr.page.click('[data-applications-page]');
+    const memo = dr.page.locator(`.app-card[data-app-id="${appId}"] textarea[name="driverPersonalMemo"]`);
+    await memo.fill('給与の締め日を質問する');
+    await memo.blur();
+    await dr.page.waitForFunction(() => Object.keys(localStorage).some((k) => k.startsWith('zelvo_driver_app_memo_v1:') && (localStorage.getItem(k) || '').includes('締め日')));
     const co = await openAs(company);
     await openSubPage(co.page, 'applications');
     const card = `.app-card[data-app-id="${appId}"]`;
     await co.page.selectOption(`${card} select[name="rating"]`, '4');
     await co.page.fill(`${card} textarea[name="hrNote"]`, '大型経験5年');
+    await co.page.locator(`${card} textarea[name="hrNote"]`).blur();
     await co.page.fill(`${card} input[name="tags"]`, '即戦力, 夜勤可');
-    await co.page.click('[data-applications-page]');
+    await co.page.locator(`${card} input[name="tags"]`).blur();
 
     const stored = (page) => page.evaluate(() => Object.fromEntries(Object.keys(localStorage)
       .filter((k) => k.startsWith('zelvo_company_hr_meta_v1:') || k.startsWith('zelvo_driver_app_memo_v1:')).map((k) => [k.split(':')[0], JSON.parse(localStorage.getItem(k))])));
@@ -251,8 +254,8 @@ describe('own listings', () => {
       await page.click(`.ad-card[data-ad-id="${id}"] [data-action="trash"]`);
       await page.waitForSelector(`.my-ads > .ad-card[data-ad-id="${id}"]`, { state: 'detached' });
     }
-    await page.reload();
-    await page.waitForSelector('[data-my-ads][data-loaded="true"]');
+    // A new page load, as after restarting the app.
+    await openSubPage(page, 'my_ads');
     await page.click('[data-action="open-trash"]');
     await page.waitForFunction(() => document.querySelectorAll('[data-sheet="ads-trash"] [data-trashed-id]').length === 3);
     await page.click(`[data-trashed-id="${ids[0]}"] [data-action="restore"]`);
@@ -263,8 +266,11 @@ describe('own listings', () => {
     const mine = (await call(backend.url, 'GET', `/api/jobs?mine=1&limit=100`, undefined, bearer(company))).json.items;
     const status = Object.fromEntries(mine.map((j) => [j.id, j.status]));
     assert.equal(status[ids[0]], 'active');
-    assert.equal(status[ids[1]], undefined);
+    assert.ok([undefined, 'deleted'].includes(status[ids[1]]), status[ids[1]]);
     assert.equal(status[ids[2]], 'trashed');
+    await openSubPage(page, 'my_ads');
+    await page.waitForSelector(`.my-ads > .ad-card[data-ad-id="${ids[0]}"]`);
+    assert.equal(await page.$(`[data-ad-id="${ids[1]}"], [data-trashed-id="${ids[1]}"]`), null);
     await context.close();
   });
 
@@ -286,8 +292,8 @@ describe('own listings', () => {
     await openNew('school');
     assert.equal(await page.inputValue('[data-editor="school"] input[name="title"]'), '');
     await page.click('[data-action="close-editor"]');
-    await page.reload();
-    await page.waitForSelector('[data-my-ads][data-loaded="true"]');
+    // A new page load, as after restarting the app.
+    await openSubPage(page, 'my_ads');
     await openNew('job');
     assert.equal(await page.inputValue('[data-editor="job"] input[name="title"]'), '指導員募集（下書き）');
 

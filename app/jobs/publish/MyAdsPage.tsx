@@ -62,7 +62,9 @@ export default function MyAdsPage({ userId, role, companyType, profile, onListin
     if (!userId) return;
     try {
       const [jobs, schools] = await Promise.all([fetchOwnListings('job', userId), isSchoolCompany ? fetchOwnListings('school', userId) : Promise.resolve([])]);
-      const own = [...jobs.map((r) => toOwnListing('job', r)), ...schools.map((r) => toOwnListing('school', r))].filter((l): l is OwnListing => !!l);
+      // A listing deleted for good may still come back as a tombstone; it has no place on the page.
+      const own = [...jobs.map((r) => toOwnListing('job', r)), ...schools.map((r) => toOwnListing('school', r))]
+        .filter((l): l is OwnListing => !!l && l.status !== 'deleted' && l.deleted !== true);
       setListings(own);
       // A listing the server keeps in the trash belongs in the drawer on this device too.
       const trashed = own.filter((l) => l.status === 'trashed').map((l) => adKey(l.kind, l.id));
