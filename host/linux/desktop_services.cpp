@@ -6,23 +6,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "glib_handles.hpp"
 #include "gtk_shell.hpp"
 
 namespace zelvo::host {
 
 std::optional<std::string> GtkShell::openExternal(const std::string& url) {
-  GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
-  std::string reason = error ? error->message : "no handler";
-  g_clear_error(&error);
+  GErrorSlot error;
+  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, error.out())) return std::nullopt;
+  std::string reason = error.message("no handler");
   // Desktops without GIO handlers for the scheme still have xdg-open; the URL is one argv element,
   // never part of a shell command line.
   const gchar* argv[] = {"xdg-open", url.c_str(), nullptr};
   if (g_spawn_async(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
-                    &error))
+                    error.out()))
     return std::nullopt;
-  reason += std::string("; xdg-open: ") + (error ? error->message : "failed");
-  g_clear_error(&error);
+  reason += std::string("; xdg-open: ") + error.message("failed");
   return "could not open " + url + ": " + reason;
 }
 

@@ -10,6 +10,7 @@
 #include "asset_response.hpp"
 #include "bridge_js.h"
 #include "bridge_protocol.hpp"
+#include "glib_handles.hpp"
 #include "gtk_shell.hpp"
 #include "navigation_policy.hpp"
 #include "test_control.hpp"
@@ -32,16 +33,14 @@ namespace {
 
 // Per-user storage of the web view (local storage, IndexedDB, caches): XDG data and cache directories
 // under the application identifier, so it survives restarts and updates of the program.
-WebKitWebsiteDataManager* makeDataManager(const std::string& identifier) {
-  gchar* data = g_build_filename(g_get_user_data_dir(), identifier.c_str(), "webview", nullptr);
-  gchar* cache = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), "webview", nullptr);
-  g_mkdir_with_parents(data, 0700);
-  g_mkdir_with_parents(cache, 0700);
-  auto* manager = WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory",
-                                                           data, "base-cache-directory", cache, nullptr));
-  g_free(data);
-  g_free(cache);
-  return manager;
+GObjectPtr<WebKitWebsiteDataManager> makeDataManager(const std::string& identifier) {
+  GCharPtr data(g_build_filename(g_get_user_data_dir(), identifier.c_str(), "webview", nullptr));
+  GCharPtr cache(g_build_filename(g_get_user_cache_dir(), identifier.c_str(), "webview", nullptr));
+  g_mkdir_with_parents(data.get(), 0700);
+  g_mkdir_with_parents(cache.get(), 0700);
+  return GObjectPtr<WebKitWebsiteDataManager>(
+      WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.get(),
+                                               "base-cache-directory", cache.get(), nullptr)));
 }
 
 // "zelvo-app://localhost/privacy?x#y" → "/privacy?x#y"; empty when the URI is not of the app origin.
@@ -73,39 +72,34 @@ void GtkShell::onSchemeRequest(WebKitURISchemeRequest* request, gpointer raw) {
   const std::string uri = webkit_uri_scheme_request_get_uri(request);
   const std::string path = requestPathOf(uri, self->appOrigin());
   if (path.empty()) {
-    GError* error = g_error_new(schemeErrorQuark(), 1, "not an address of the application: %s", uri.c_str());
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
+    GErrorPtr error(g_error_new(schemeErrorQuark(), 1, "not an address of the application: %s", uri.c_str()));
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   const std::string origin = self->appOrigin();
   AssetResponse r = serveAsset(*self->config_->assets, path,
                                ServeOptions{self->config_->securityPolicy, origin, randomNonce}, self->log_);
   if (r.status != 200) {
-    GError* error = g_error_new(schemeErrorQuark(), r.status, "%s: %s", r.body.c_str(), path.c_str());
-    webkit_uri_scheme_request_finish_error(request, error);
-    g_error_free(error);
+    GErrorPtr error(g_error_new(schemeErrorQuark(), r.status, "%s: %s", r.body.c_str(), path.c_str()));
+    webkit_uri_scheme_request_finish_error(request, error.get());
     return;
   }
   // The stream reads the decoded body in place; no second copy of a large script.
   const gsize size = r.body.size();
   auto* body = new std::string(std::move(r.body));
-  GBytes* bytes = g_bytes_new_with_free_func(
-      body->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, body);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_bytes_unref(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
-  webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, r.contentType.c_str());
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      body->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, body));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  GObjectPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
+  webkit_uri_scheme_response_set_status(response.get(), 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response.get(), r.contentType.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   // Headers given to the response replace the ones WebKit derives, so the type goes in here as well.
   soup_message_headers_append(headers, "Content-Type", r.contentType.c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Origin", r.allowOrigin.c_str());
   if (r.securityPolicy) soup_message_headers_append(headers, "Content-Security-Policy", r.securityPolicy->c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 // Keeps every window on the application: addresses elsewhere never load in it (in no frame), and a link
@@ -145,7 +139,7 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
   w.label = settings.label;
   w.shell = this;
 
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   // The bridge object first, then the extensions' page scripts, all before the page's own scripts, and
   // only in top pages of the application: no other page ever sees the bridge.
   const std::string appPages = userScriptPattern(router_->appOrigin());
@@ -154,15 +148,13 @@ GtkShell::Window& GtkShell::createWindow(const WindowSettings& settings, const s
   for (const auto& s : pageScripts_) scripts.push_back(s);
   for (auto source : scripts) {
     const std::string text(source);
-    WebKitUserScript* script = webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
-    webkit_user_content_manager_add_script(content, script);
-    webkit_user_script_unref(script);
+    UserScriptPtr script(webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr));
+    webkit_user_content_manager_add_script(content.get(), script.get());
   }
 
-  w.view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "user-content-manager", content, nullptr));
-  g_object_unref(content);
+  w.view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_.get(), "user-content-manager",
+                                        content.get(), nullptr));
   WebKitSettings* ws = webkit_web_view_get_settings(w.view);
   // Calls, recordings and the radio need media capture, WebRTC and sound without a prior gesture.
   g_object_set(ws, "enable-media-stream", TRUE, "enable-webrtc", TRUE, "enable-mediasource", TRUE,
@@ -232,10 +224,7 @@ void GtkShell::releaseResources() {
     g_signal_handlers_disconnect_by_func(w->window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
     gtk_widget_destroy(w->window);
   }
-  if (context_) {
-    g_object_unref(context_);
-    context_ = nullptr;
-  }
+  context_.reset();
 }
 
 int GtkShell::run(const HostConfig& config, CommandRouter& router) {
@@ -254,24 +243,22 @@ int GtkShell::run(const HostConfig& config, CommandRouter& router) {
     return 1;
   }
 
-  WebKitWebsiteDataManager* data = makeDataManager(config.identifier);
-  context_ = webkit_web_context_new_with_website_data_manager(data);
-  g_object_unref(data);
+  context_.reset(webkit_web_context_new_with_website_data_manager(makeDataManager(config.identifier).get()));
   // Bubblewrap cannot build its namespaces for a process running as root, and WebKit refuses to start
   // sandboxed web processes there; root runs (a fresh machine set up by ./zelvo run) go without it.
   if (geteuid() == 0) {
     g_setenv("WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "1", TRUE);
-    webkit_web_context_set_sandbox_enabled(context_, FALSE);
+    webkit_web_context_set_sandbox_enabled(context_.get(), FALSE);
   }
-  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_.get());
   // Secure: local storage, IndexedDB and secure-context APIs work; CORS-enabled: fetch to the backend works.
   webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
-  webkit_web_context_register_uri_scheme(context_, kAppScheme, onSchemeRequest, this, nullptr);
+  webkit_web_context_register_uri_scheme(context_.get(), kAppScheme, onSchemeRequest, this, nullptr);
   // The bridge's command channel (see bridge.js); secure so that the secure app origin may call it.
   webkit_security_manager_register_uri_scheme_as_secure(security, kIpcScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kIpcScheme);
-  webkit_web_context_register_uri_scheme(context_, kIpcScheme, onIpcRequest, this, nullptr);
+  webkit_web_context_register_uri_scheme(context_.get(), kIpcScheme, onIpcRequest, this, nullptr);
 
   if (g_getenv("ZELVO_TEST_CONTROL")) testControl_ = std::make_unique<TestControl>(*this);
   std::string start = config.devServerUrl.empty() ? appOrigin() : config.devServerUrl;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "glib_handles.hpp"
 #include "platform_shell.hpp"
 
 namespace zelvo::host {
@@ -62,7 +63,7 @@ class GtkShell final : public PlatformShell {
   std::vector<std::function<void()>> setupSteps_;
   const HostConfig* config_ = nullptr;
   CommandRouter* router_ = nullptr;
-  WebKitWebContext* context_ = nullptr;
+  GObjectPtr<WebKitWebContext> context_;
   std::map<std::string, std::unique_ptr<Window>, std::less<>> windows_;
   std::unique_ptr<TestControl> testControl_;
 };

@@ -2,9 +2,11 @@
 // the answer is the command's JSON result or its error text.
 #include <libsoup/soup.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "glib_handles.hpp"
 #include "gtk_shell.hpp"
 
 namespace zelvo::host {
@@ -15,42 +17,36 @@ namespace {
 constexpr gsize kMaxBridgeMessageBytes = 1 << 20;
 
 std::optional<std::string> readRequestBody(WebKitURISchemeRequest* request) {
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  GObjectPtr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
   if (!stream) return std::string();
   std::string body;
   char chunk[16384];
   for (;;) {
-    const gssize n = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, nullptr);
-    if (n < 0 || body.size() + static_cast<gsize>(n) > kMaxBridgeMessageBytes) {
-      g_object_unref(stream);
-      return std::nullopt;
-    }
+    const gssize n = g_input_stream_read(stream.get(), chunk, sizeof chunk, nullptr, nullptr);
+    if (n < 0 || body.size() + static_cast<gsize>(n) > kMaxBridgeMessageBytes) return std::nullopt;
     if (n == 0) break;
     body.append(chunk, static_cast<std::size_t>(n));
   }
-  g_object_unref(stream);
   return body;
 }
 
 void finishIpc(WebKitURISchemeRequest* request, guint status, const std::string& body, const char* contentType,
                const std::string& allowOrigin) {
   auto* copy = new std::string(body);
-  GBytes* bytes = g_bytes_new_with_free_func(
-      copy->data(), copy->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  g_bytes_unref(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
-  webkit_uri_scheme_response_set_status(response, status, nullptr);
-  webkit_uri_scheme_response_set_content_type(response, contentType);
+  GBytesPtr bytes(g_bytes_new_with_free_func(
+      copy->data(), copy->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, copy));
+  GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes.get()));
+  GObjectPtr<WebKitURISchemeResponse> response(
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(body.size())));
+  webkit_uri_scheme_response_set_status(response.get(), status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(), contentType);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(headers, "Content-Type", contentType);
   soup_message_headers_append(headers, "Cache-Control", "no-store");
   // Only the application may read the answer; to anyone else the request simply fails.
   if (!allowOrigin.empty()) soup_message_headers_append(headers, "Access-Control-Allow-Origin", allowOrigin.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 }  // namespace
@@ -76,14 +72,14 @@ void GtkShell::onIpcRequest(WebKitURISchemeRequest* request, gpointer raw) {
   if (!body)
     return finishIpc(request, 413, "the bridge message is too large", "text/plain; charset=utf-8", allowOrigin);
 
-  g_object_ref(request);
+  // The request stays alive until the command answers; the answer may come later, from another callback.
+  std::shared_ptr<WebKitURISchemeRequest> pending(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), GObjectUnref{});
   self->router_->dispatch(
-      *body, CommandContext{window->label, sender, *self}, [request, allowOrigin](CommandOutcome outcome) {
+      *body, CommandContext{window->label, sender, *self}, [pending, allowOrigin](CommandOutcome outcome) {
         if (auto* result = std::get_if<nlohmann::json>(&outcome))
-          finishIpc(request, 200, result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+          finishIpc(pending.get(), 200, result->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                     "application/json", allowOrigin);
-        else finishIpc(request, 400, std::get<std::string>(outcome), "text/plain; charset=utf-8", allowOrigin);
-        g_object_unref(request);
+        else finishIpc(pending.get(), 400, std::get<std::string>(outcome), "text/plain; charset=utf-8", allowOrigin);
       });
 }
 

@@ -7,14 +7,14 @@
 namespace zelvo::host {
 
 TestControl::TestControl(GtkShell& shell) : shell_(shell) {
-  input_ = g_io_channel_unix_new(STDIN_FILENO);
-  watch_ = g_io_add_watch(input_, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), onInput, this);
+  input_.reset(g_io_channel_unix_new(STDIN_FILENO));
+  watch_ = g_io_add_watch(input_.get(), static_cast<GIOCondition>(G_IO_IN | G_IO_HUP), onInput, this);
   emit({{"event", "started"}, {"pid", getpid()}});
 }
 
 TestControl::~TestControl() {
+  // The watch holds the channel too; it goes first, then the channel is released with the member.
   if (watch_) g_source_remove(watch_);
-  if (input_) g_io_channel_unref(input_);
 }
 
 void TestControl::emit(const nlohmann::json& line) {
@@ -39,15 +39,15 @@ gboolean TestControl::onInput(GIOChannel* channel, GIOCondition condition, gpoin
     self->watch_ = 0;
     return G_SOURCE_REMOVE;
   }
-  gchar* line = nullptr;
+  gchar* read = nullptr;
   gsize length = 0;
-  if (g_io_channel_read_line(channel, &line, &length, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
-    g_free(line);
+  const GIOStatus status = g_io_channel_read_line(channel, &read, &length, nullptr, nullptr);
+  GCharPtr line(read);
+  if (status != G_IO_STATUS_NORMAL) {
     self->watch_ = 0;
     return G_SOURCE_REMOVE;
   }
-  auto command = nlohmann::json::parse(line, nullptr, false);
-  g_free(line);
+  auto command = nlohmann::json::parse(line.get(), nullptr, false);
   if (command.is_object()) self->handle(command);
   return G_SOURCE_CONTINUE;
 }
@@ -60,20 +60,18 @@ struct EvalJob {
 
 void onEvalDone(GObject* source, GAsyncResult* result, gpointer raw) {
   std::unique_ptr<EvalJob> job(static_cast<EvalJob*>(raw));
-  GError* error = nullptr;
-  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  GErrorSlot error;
+  GObjectPtr<JSCValue> value(
+      webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, error.out()));
   if (!value) {
-    TestControl::emit({{"id", job->id}, {"error", error ? error->message : "evaluation failed"}});
-    g_clear_error(&error);
+    TestControl::emit({{"id", job->id}, {"error", error.message("evaluation failed")}});
     return;
   }
   nlohmann::json out = nullptr;
-  if (!jsc_value_is_undefined(value)) {
-    gchar* json = jsc_value_to_json(value, 0);
-    if (json) out = nlohmann::json::parse(json, nullptr, false);
-    g_free(json);
+  if (!jsc_value_is_undefined(value.get())) {
+    GCharPtr json(jsc_value_to_json(value.get(), 0));
+    if (json) out = nlohmann::json::parse(json.get(), nullptr, false);
   }
-  g_object_unref(value);
   TestControl::emit({{"id", job->id}, {"result", out}});
 }
 
@@ -84,11 +82,10 @@ struct SnapshotJob {
 
 void onSnapshotDone(GObject* source, GAsyncResult* result, gpointer raw) {
   std::unique_ptr<SnapshotJob> job(static_cast<SnapshotJob*>(raw));
-  GError* error = nullptr;
-  cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  GErrorSlot error;
+  cairo_surface_t* surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, error.out());
   if (!surface) {
-    TestControl::emit({{"id", job->id}, {"error", error ? error->message : "snapshot failed"}});
-    g_clear_error(&error);
+    TestControl::emit({{"id", job->id}, {"error", error.message("snapshot failed")}});
     return;
   }
   const auto status = cairo_surface_write_to_png(surface, job->path.c_str());

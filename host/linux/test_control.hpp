@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "glib_handles.hpp"
 #include "gtk_shell.hpp"
 
 namespace zelvo::host {
@@ -22,7 +23,7 @@ class TestControl {
   void handle(const nlohmann::json& command);
 
   GtkShell& shell_;
-  GIOChannel* input_ = nullptr;
+  GIOChannelPtr input_;
   guint watch_ = 0;
 };
 
