@@ -202,6 +202,7 @@ describe('private notes stay on their own side', () => {
     const co = await openAs(company);
     await openSubPage(co.page, 'applications');
     const card = `.app-card[data-app-id="${appId}"]`;
+    await co.page.click(`${card} [data-action="expand"]`);
     await co.page.selectOption(`${card} select[name="rating"]`, '4');
     await co.page.fill(`${card} textarea[name="hrNote"]`, '大型経験5年');
     await co.page.locator(`${card} textarea[name="hrNote"]`).blur();
@@ -232,6 +233,9 @@ describe('private notes stay on their own side', () => {
     assert.equal('driverPersonalMemo' in serverCompany, false);
     assert.equal(serverDriver.driverPersonalMemo, '給与の締め日を質問する');
     for (const field of ['rating', 'hrNote', 'tags']) assert.equal(field in serverDriver, false);
+    // The applicant's video and résumé are not offered yet, and the card says so plainly.
+    await co.page.click(`${card} [data-action="tenko-video"]`);
+    await co.page.waitForSelector(`${card} [data-unavailable="video"]`);
     await co.context.close();
     await dr.context.close();
   });

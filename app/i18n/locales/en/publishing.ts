@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: 'Living in Japan with a Japanese licence (can start now)',
   quickCorridor_track_cb: 'Living in Japan (converting a foreign licence is fine)',
   quickCorridor_track_cba: 'Living in Japan, plus skilled workers abroad',
+  hideDetails: 'Close',
+  showNotes: 'Notes and details',
 };
 
 export default publishing;

@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: '国内在住・日本の免許あり（すぐ働ける方）',
   quickCorridor_track_cb: '国内在住（外免切替中の方も可）',
   quickCorridor_track_cba: '国内在住＋海外の特定技能人材も受け入れる',
+  hideDetails: '閉じる',
+  showNotes: '社内メモ・詳細',
 };
 
 export default publishing;

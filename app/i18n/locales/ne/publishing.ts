@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: 'जापानमा बस्ने, जापानी लाइसेन्स भएका (तुरुन्तै काम सुरु गर्न सक्ने)',
   quickCorridor_track_cb: 'जापानमा बस्ने (विदेशी लाइसेन्स परिवर्तन गर्दै गरेका पनि)',
   quickCorridor_track_cba: 'जापानमा बस्ने र विदेशमा रहेका विशिष्ट सीप कामदार पनि',
+  hideDetails: 'बन्द गर्नुहोस्',
+  showNotes: 'टिप्पणी र विवरण',
 };
 
 export default publishing;

@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: 'Живут в Японии, японские права (могут начать сразу)',
   quickCorridor_track_cb: 'Живут в Японии (можно с заменой иностранных прав)',
   quickCorridor_track_cba: 'Живут в Японии, а также квалифицированные работники из-за рубежа',
+  hideDetails: 'Свернуть',
+  showNotes: 'Заметки и подробности',
 };
 
 export default publishing;

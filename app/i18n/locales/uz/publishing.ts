@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: 'Yaponiyada yashaydi, yapon guvohnomasi bor (darhol boshlay oladi)',
   quickCorridor_track_cb: 'Yaponiyada yashaydi (chet el guvohnomasini almashtirayotganlar ham)',
   quickCorridor_track_cba: 'Yaponiyada yashovchilar hamda chet eldagi malakali ishchilar',
+  hideDetails: 'Yopish',
+  showNotes: 'Izohlar va tafsilotlar',
 };
 
 export default publishing;

@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: 'Sống ở Nhật, có bằng lái Nhật (làm được ngay)',
   quickCorridor_track_cb: 'Sống ở Nhật (đang đổi bằng nước ngoài cũng được)',
   quickCorridor_track_cba: 'Sống ở Nhật và cả lao động kỹ năng ở nước ngoài',
+  hideDetails: 'Đóng',
+  showNotes: 'Ghi chú và chi tiết',
 };
 
 export default publishing;

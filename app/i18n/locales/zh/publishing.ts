@@ -199,6 +199,8 @@ const publishing: Record<string, string> = {
   quickCorridor_track_c: '居住在日本、持日本驾照（可立即上岗）',
   quickCorridor_track_cb: '居住在日本（正在换外国驾照也可）',
   quickCorridor_track_cba: '居住在日本，并接受海外特定技能人才',
+  hideDetails: '收起',
+  showNotes: '内部备注・详情',
 };
 
 export default publishing;

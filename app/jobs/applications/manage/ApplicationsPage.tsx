@@ -31,6 +31,9 @@ export interface ApplicationsPageProps {
 const HIDDEN = 'hidden_apps';
 const PURGED = 'hidden_purged_apps';
 
+/** Cards drawn at first and per "more": a company with thousands of applications opens at once. */
+export const PAGE_SIZE = 20;
+
 const TAB_TEXT: Record<PipelineTab, { key: string; def: string }> = {
   all: { key: 'pipelineAll', def: 'すべて' },
   submitted: { key: 'pipelineNew', def: '新着' },
@@ -61,6 +64,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
   const [purged, setPurged] = useState(() => readKeys(PURGED, owner));
   const [ownListingIds, setOwnListingIds] = useState<Set<string>>(new Set());
   const [tab, setTab] = useState<PipelineTab>('all');
+  const [limit, setLimit] = useState(PAGE_SIZE);
   const [selected, setSelected] = useState<Set<string>>(new Set());
   const [trashOpen, setTrashOpen] = useState(false);
   const [notice, setNotice] = useState<{ title: string; text: string } | null>(null);
@@ -186,7 +190,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
     <div className="my-ads" data-applications-page data-role={role}>
       <div className="app-tabs" role="group" aria-label={t('pipelineTabs', '選考状況')}>
         {PIPELINE_TABS.map((id) => (
-          <button key={id} type="button" className="btn btn--ghost btn--small" aria-pressed={tab === id} data-tab={id} onClick={() => setTab(id)}>
+          <button key={id} type="button" className="btn btn--ghost btn--small" aria-pressed={tab === id} data-tab={id} onClick={() => { setTab(id); setLimit(PAGE_SIZE); }}>
             {t(TAB_TEXT[id].key, TAB_TEXT[id].def)} <span data-count={id}>{counts[id]}</span>
           </button>
         ))}
@@ -196,7 +200,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
         <button type="button" className="btn btn--danger btn--small" data-action="trash-selected" onClick={() => trash([...selected])}>{t('trashSelected', '選択した応募をゴミ箱へ')} ({selected.size})</button>
       )}
       {shown.length === 0 && <p className="my-ads__empty">{t('noApplications', '応募はまだありません。')}</p>}
-      {shown.map((app) => role === 'driver' ? (
+      {shown.slice(0, limit).map((app) => role === 'driver' ? (
         <DriverApplicationCard
           key={entryKey(app)} app={app} meta={metaOf(app)} busy={guard.isRunning(`slot:${app.id}`)}
           onConfirmSlot={(slot) => void answerSlot(app, (s) => confirmSlot(s, slot), 'slot_confirmed')}
@@ -217,6 +221,11 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
           onTrash={() => trash([entryKey(app)])}
         />
       ))}
+      {shown.length > limit && (
+        <button type="button" className="btn btn--secondary" data-action="more-applications" onClick={() => setLimit((n) => n + PAGE_SIZE)}>
+          {t('loadMore', 'もっと見る')} ({shown.length - limit})
+        </button>
+      )}
       <AppSheet open={trashOpen} onClose={() => setTrashOpen(false)} title={t('adTrash', 'ゴミ箱')}>
         <div data-sheet="apps-trash">
           {lists.trashed.length === 0 && <p>{t('adTrashEmpty', 'ゴミ箱は空です。')}</p>}

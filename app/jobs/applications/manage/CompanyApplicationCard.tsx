@@ -27,6 +27,8 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
   const { t } = useT();
   const [editing, setEditing] = useState(false);
   const [unavailable, setUnavailable] = useState('');
+  // Notes and the applicant's files open on demand: a list of thousands of applications stays quick to draw.
+  const [expanded, setExpanded] = useState(false);
   const info = (app.applicantInfo ?? {}) as Record<string, unknown>;
   const name = String(info.fullName || info.name || t('applicantFallback', '応募者'));
   const schedule = (app.interviewSchedule ?? meta.schedule ?? null) as Record<string, unknown> | null;
@@ -72,31 +74,38 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
           onConfirm={(d) => void onSchedule(d).then((ok) => ok && setEditing(false))}
         />
       )}
-      <div className="app-card__section" data-hr-notes>
-        <label className="ad-field__label">
-          {t('hrRating', '評価')}
-          <select name="rating" value={String(meta.rating ?? 0)} onChange={(e) => onMeta({ rating: Number(e.target.value) })}>
-            {[0, 1, 2, 3, 4, 5].map((n) => <option key={n} value={n}>{n === 0 ? '—' : '★'.repeat(n)}</option>)}
-          </select>
-        </label>
-        <label className="ad-field__label">
-          {t('hrNote', '社内メモ（応募者には表示されません）')}
-          <textarea name="hrNote" rows={2} defaultValue={meta.hrNote ?? ''} onBlur={(e) => onMeta({ hrNote: e.target.value })} />
-        </label>
-        <label className="ad-field__label">
-          {t('hrTags', 'タグ（カンマ区切り）')}
-          <input name="tags" defaultValue={(meta.tags ?? []).join(', ')} onBlur={(e) => onMeta({ tags: e.target.value.split(/[,、]/).map((s) => s.trim()).filter(Boolean) })} />
-        </label>
-        {(meta.callLogs ?? []).length > 0 && (
-          <ul data-call-logs>{(meta.callLogs ?? []).map((log, i) => <li key={i}>{log.at ?? ''} {log.note ?? ''}</li>)}</ul>
-        )}
-      </div>
-      <div className="ad-card__buttons">
-        <button type="button" className="btn btn--ghost btn--small" data-action="tenko-video" onClick={() => setUnavailable('video')}>{t('tenkoVideo', '点呼動画を見る')}</button>
-        <button type="button" className="btn btn--ghost btn--small" data-action="resume" onClick={() => setUnavailable('resume')}>{t('downloadResume', '履歴書をダウンロード')}</button>
-        <button type="button" className="btn btn--ghost btn--small" data-action="trash-app" onClick={onTrash}>{t('adMoveToTrash', 'ゴミ箱へ移動')}</button>
-      </div>
-      {unavailable && <p className="ad-hint" data-unavailable={unavailable}>{t('notAvailableYet', 'この機能はまだご利用いただけません。準備ができ次第お知らせします。')}</p>}
+      <button type="button" className="link-button" data-action="expand" aria-expanded={expanded} onClick={() => setExpanded((v) => !v)}>
+        {expanded ? t('hideDetails', '閉じる') : t('showNotes', '社内メモ・詳細')}
+      </button>
+      {expanded && (
+        <>
+          <div className="app-card__section" data-hr-notes>
+            <label className="ad-field__label">
+              {t('hrRating', '評価')}
+              <select name="rating" value={String(meta.rating ?? 0)} onChange={(e) => onMeta({ rating: Number(e.target.value) })}>
+                {[0, 1, 2, 3, 4, 5].map((n) => <option key={n} value={n}>{n === 0 ? '—' : '★'.repeat(n)}</option>)}
+              </select>
+            </label>
+            <label className="ad-field__label">
+              {t('hrNote', '社内メモ（応募者には表示されません）')}
+              <textarea name="hrNote" rows={2} defaultValue={meta.hrNote ?? ''} onBlur={(e) => onMeta({ hrNote: e.target.value })} />
+            </label>
+            <label className="ad-field__label">
+              {t('hrTags', 'タグ（カンマ区切り）')}
+              <input name="tags" defaultValue={(meta.tags ?? []).join(', ')} onBlur={(e) => onMeta({ tags: e.target.value.split(/[,、]/).map((s) => s.trim()).filter(Boolean) })} />
+            </label>
+            {(meta.callLogs ?? []).length > 0 && (
+              <ul data-call-logs>{(meta.callLogs ?? []).map((log, i) => <li key={i}>{log.at ?? ''} {log.note ?? ''}</li>)}</ul>
+            )}
+          </div>
+          <div className="ad-card__buttons">
+            <button type="button" className="btn btn--ghost btn--small" data-action="tenko-video" onClick={() => setUnavailable('video')}>{t('tenkoVideo', '点呼動画を見る')}</button>
+            <button type="button" className="btn btn--ghost btn--small" data-action="resume" onClick={() => setUnavailable('resume')}>{t('downloadResume', '履歴書をダウンロード')}</button>
+            <button type="button" className="btn btn--ghost btn--small" data-action="trash-app" onClick={onTrash}>{t('adMoveToTrash', 'ゴミ箱へ移動')}</button>
+          </div>
+        </>
+      )}
+      {expanded && unavailable && <p className="ad-hint" data-unavailable={unavailable}>{t('notAvailableYet', 'この機能はまだご利用いただけません。準備ができ次第お知らせします。')}</p>}
     </article>
   );
 }

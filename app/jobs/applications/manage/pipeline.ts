@@ -88,8 +88,10 @@ export function buildLists(input: ListInput): { visible: Application[]; trashed:
     seen.add(key);
     all.push(app);
   }
-  all.sort((a, b) => appliedTime(b, driver) - appliedTime(a, driver));
-  return { visible: all.filter((a) => !input.hidden.has(entryKey(a))), trashed: all.filter((a) => input.hidden.has(entryKey(a))) };
+  // Each date is read once, not once per comparison: thousands of applications sort in a few milliseconds.
+  const keyed = all.map((app) => ({ app, at: appliedTime(app, driver), key: entryKey(app) }));
+  keyed.sort((a, b) => b.at - a.at);
+  return { visible: keyed.filter((k) => !input.hidden.has(k.key)).map((k) => k.app), trashed: keyed.filter((k) => input.hidden.has(k.key)).map((k) => k.app) };
 }
 
 export interface HomeSummary {
