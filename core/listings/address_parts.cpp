@@ -1,6 +1,8 @@
 #include "listings/address_parts.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "listings/text_scan.hpp"
 #include "places/match.hpp"
@@ -41,21 +43,39 @@ std::pair<std::size_t, std::size_t> postalSpan(std::string_view s) {
   return {std::string_view::npos, std::string_view::npos};
 }
 
+std::size_t firstCodePoint(std::string_view s);
+
 struct PrefectureHit {
   std::size_t at = std::string_view::npos;
   std::size_t length = 0;
   const places::Prefecture* prefecture = nullptr;
 };
 
+// Prefectures by the first character of their kanji name, so a long text is read once, not once per
+// prefecture.
+const std::unordered_map<std::string_view, std::vector<const places::Prefecture*>>& prefecturesByFirstChar() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::vector<const places::Prefecture*>> out;
+    for (const auto& p : places::registry().prefectures)
+      if (!p.kanji.empty()) out[std::string_view(p.kanji).substr(0, firstCodePoint(p.kanji))].push_back(&p);
+    return out;
+  }();
+  return index;
+}
+
 // The earliest prefecture named in kanji; failing that, by id or English name as a whole word.
 PrefectureHit findPrefecture(std::string_view s) {
   const auto& reg = places::registry();
-  PrefectureHit hit;
-  for (const auto& p : reg.prefectures) {
-    const std::size_t at = s.find(p.kanji);
-    if (at != std::string_view::npos && at < hit.at) hit = {at, p.kanji.size(), &p};
+  const auto& index = prefecturesByFirstChar();
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = firstCodePoint(s.substr(i));
+    if (n > 1)
+      if (const auto it = index.find(s.substr(i, n)); it != index.end())
+        for (const places::Prefecture* p : it->second)
+          if (s.substr(i, p->kanji.size()) == p->kanji) return {i, p->kanji.size(), p};
+    i += n;
   }
-  if (hit.prefecture) return hit;
+  PrefectureHit hit;
   const std::string lowered = lowerAscii(s);
   for (const auto& p : reg.prefectures) {
     const std::string id = lowerAscii(p.id);
@@ -118,9 +138,10 @@ void splitCityAndTown(std::string_view rest, std::string& city, std::string& tow
   town = places::trim(skipSeparators(rest.substr(cut)));
 }
 
-AddressParts parseAddressParts(std::string_view raw) {
+AddressParts parseAddressParts(std::string_view raw) { return parseNormalizedAddressParts(text::normalizeCompat(raw)); }
+
+AddressParts parseNormalizedAddressParts(std::string s) {
   AddressParts parts;
-  std::string s = text::normalizeCompat(raw);
   s = places::replaceAll(std::move(s), "〒", " ");
   const auto [pStart, pEnd] = postalSpan(s);
   if (pStart != std::string_view::npos) {
@@ -153,8 +174,9 @@ std::string normalizePostalCode(std::string_view raw) {
   return digits.size() == 7 ? digits.substr(0, 3) + "-" + digits.substr(3) : "";
 }
 
-std::string findPostalCode(std::string_view raw) {
-  const std::string s = text::normalizeCompat(raw);
+std::string findPostalCode(std::string_view raw) { return findNormalizedPostalCode(text::normalizeCompat(raw)); }
+
+std::string findNormalizedPostalCode(std::string_view s) {
   const auto [start, end] = postalSpan(s);
   return start == std::string_view::npos ? "" : normalizePostalCode(std::string_view(s).substr(start, end - start));
 }

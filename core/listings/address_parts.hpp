@@ -29,4 +29,9 @@ std::string normalizePostalCode(std::string_view text);
 // The first postal code written in a text (not part of a longer number, such as a phone number).
 std::string findPostalCode(std::string_view text);
 
+// The same for text already in its compatibility form (text::normalizeCompat), so a caller that
+// normalised a long text once does not pay for it again.
+AddressParts parseNormalizedAddressParts(std::string normalized);
+std::string findNormalizedPostalCode(std::string_view normalized);
+
 }  // namespace zelvo::listings

@@ -201,10 +201,11 @@ std::vector<ListingProblem> listingProblems(const ListingFields& f, ListingKind 
     return out;
   }
   const bool editor = scope == CheckScope::Editor;
-
   if (f.hiringScope == "branch") {
     if (f.branches.empty()) add("branches", "reqBranches");
-    else
+    // Stored branches keep what older clients sent (some without a town or postal code): only the
+    // editor holds each branch to every field.
+    else if (editor)
       for (std::size_t i = 0; i < f.branches.size(); ++i)
         if (!isValidBranch(f.branches[i])) {
           add("branches", "invalidBranch", static_cast<int>(i));

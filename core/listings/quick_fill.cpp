@@ -189,8 +189,8 @@ QuickFill quickFillFromText(std::string_view raw) {
   s = places::replaceAll(std::move(s), "\r\n", "\n");
   f.title = findTitle(s);
   f.salary = findSalary(s);
-  f.postalCode = findPostalCode(s);
-  const AddressParts address = parseAddressParts(s);
+  f.postalCode = findNormalizedPostalCode(s);
+  const AddressParts address = parseNormalizedAddressParts(s);
   if (!address.prefecture.empty()) {
     f.prefecture = address.prefecture;
     f.prefectureId = address.prefectureId;

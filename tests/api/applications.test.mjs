@@ -149,13 +149,15 @@ test('the owner moves an application along; the applicant can only withdraw; nob
   for (const [name, who, body, status, id] of refusals) assert.equal((await patch(who, body, id)).status, status, name);
   assert.equal((await listOf(driver)).find((a) => a.id === app.id).status, 'submitted', 'refusals change nothing');
 
-  const schedule = { date: '2026-12-24', time: '10:00', proposedSlots: [{ date: '2026-12-24', time: '10:00' }] };
+  // A slot within the 31 days from today in Tokyo (the server refuses others).
+  const inTokyo = new Date(Date.now() + 9 * 3600e3 + 10 * 86400e3).toISOString().slice(0, 10).replaceAll('-', '/');
+  const schedule = { date: inTokyo, time: '10:00 ~ 10:30', proposedSlots: [{ date: inTokyo, time: '10:00 ~ 10:30' }] };
   const moved = await patch(company, { status: 'interview', interviewSchedule: schedule, shoukaiPaid: true });
   assert.equal(moved.status, 200, moved.text);
   assert.equal(moved.json.success, true);
   assert.deepEqual(
     { status: moved.json.application.status, schedule: moved.json.application.interviewSchedule, paid: moved.json.application.shoukaiPaid },
-    { status: 'interview', schedule, paid: true });
+    { status: 'interview', schedule: { ...schedule, candidateConfirmed: false }, paid: true });
   const seen = (await listOf(driver)).find((a) => a.id === app.id);
   assert.equal(seen.targetPhone, '0312345678', 'the phone is shared from the interview on');
   assert.ok(seen.updatedAt > app.updatedAt);

@@ -1,5 +1,6 @@
 #include "applications/application_record.hpp"
 
+#include "applications/pipeline_store.hpp"
 #include "listings/engine_bridge.hpp"
 #include "listings/listing_store.hpp"
 #include "util/clock.hpp"
@@ -64,6 +65,12 @@ json applicationJson(store::Connection& c, const StoredApplication& app, Audienc
   v["branchId"] = optionalText(app.branchId);
   v["branchName"] = optionalText(app.branchName);
   v["interviewSchedule"] = app.interviewSchedule.is_object() ? app.interviewSchedule : json();
+  // The support organisation connected after an offer, for the company and the candidate.
+  if (audience != Audience::Referrer && (app.status == "accepted" || app.status == "hired"))
+    if (const auto rso = findRsoCaseOfApplication(c, app.id)) {
+      v["rsoCaseId"] = rso->id;
+      v["rsoAssignment"] = rsoAssignmentJson(c, *rso);
+    }
 
   const std::optional<Target> target = targetOf(c, app, cache);
   if (!target) {

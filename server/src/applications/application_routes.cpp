@@ -12,7 +12,10 @@
 #include "applications/application_record.hpp"
 #include "applications/application_store.hpp"
 #include "applications/candidate_prep.hpp"
+#include "applications/employee_record.hpp"
 #include "applications/engine_bridge.hpp"
+#include "applications/pipeline_routes.hpp"
+#include "applications/pipeline_rules.hpp"
 #include "applications/referrer.hpp"
 #include "listings/engine_bridge.hpp"
 #include "listings/listing_store.hpp"
@@ -39,6 +42,14 @@ constexpr std::size_t kMaxScheduleBytes = 16 * 1024;
 constexpr int kMaxListed = 2500;
 
 bool isCompanySide(const accounts::User& u) { return u.role == "company" || u.role == "agency"; }
+
+std::string scheduleMessage(const std::string& problem) {
+  if (problem == "invalidInterviewDate") return "The interview date must be within 31 days from today (Japan time).";
+  if (problem == "invalidInterviewSlot") return "The interview time must be one of the offered slots.";
+  if (problem == "invalidInterviewMode") return "The interview mode must be video, audio or in_person.";
+  if (problem == "tooManyProposedSlots") return "At most 7 interview slots can be proposed.";
+  return "Every proposed slot must be an offered time within 31 days from today (Japan time).";
+}
 
 // A number as an id: whole numbers without a fraction ("42", also when sent as 42.0), others in their
 // shortest round-trip form.
@@ -110,7 +121,8 @@ Response apply(Context& ctx, Request& req, Principal& me) {
   try {
     ctx.db->transaction([&](store::Connection& c) {
       const auto listing = listings::findListing(c, kind, app.targetId);
-      if (!listing || listings::engine::isDemo(listing->record) || listings::engine::isInactive(listing->record))
+      if (!listing || listings::engine::isDemo(listing->record) || listings::engine::isInactive(listing->record) ||
+          textField(listing->record, "status") == "pending")
         return void(refusal = Response::error(404, "NOT_FOUND", "This listing no longer exists."));
       if (listings::hasEnded(listing->record, app.createdAt))
         return void(refusal = Response::error(410, "LISTING_EXPIRED",
@@ -173,6 +185,7 @@ Response change(Context& ctx, Request& req, Principal& me) {
 
   std::optional<Response> refusal;
   StoredApplication app;
+  const std::int64_t now = nowMs();
   ctx.db->transaction([&](store::Connection& c) {
     auto found = applications::findApplication(c, req.params["id"]);
     if (!found) return void(refusal = Response::error(404, "NOT_FOUND", "Application not found."));
@@ -188,14 +201,32 @@ Response change(Context& ctx, Request& req, Principal& me) {
       if (status && app.status == "withdrawn")
         return void(refusal =
                         Response::error(409, "APPLICATION_WITHDRAWN", "The applicant has withdrawn this application."));
-    } else if ((status && *status != "withdrawn") || schedule || paid) {
-      return void(refusal = Response::error(403, "FORBIDDEN", "Applicants can only withdraw their application."));
+      if (schedule && schedule->is_object()) {
+        const std::string problem = applications::engine::interviewScheduleProblem(*schedule, now);
+        if (!problem.empty()) return void(refusal = Response::error(400, problem, scheduleMessage(problem)));
+      }
+    } else {
+      // The applicant withdraws, or answers the company's proposal; nothing else.
+      const bool sameStatus = status && *status == app.status;
+      if ((status && *status != "withdrawn" && !sameStatus) || paid)
+        return void(refusal = Response::error(403, "FORBIDDEN", "Applicants can only withdraw their application."));
+      if (status && *status == "withdrawn" && !applications::isWithdrawable(app.status))
+        return void(refusal = Response::error(409, "NOT_WITHDRAWABLE",
+                                              "An application can no longer be withdrawn once it was decided."));
+      if (schedule) {
+        auto answered = applications::candidateAnswer(app, *schedule, now);
+        if (auto* failure = std::get_if<Response>(&answered)) return void(refusal = std::move(*failure));
+        app.interviewSchedule = std::move(std::get<json>(answered));
+        schedule = nullptr;
+      }
     }
+    const std::string before = app.status;
     if (status) app.status = status->get<std::string>();
-    if (schedule) app.interviewSchedule = schedule->is_object() ? *schedule : json();
+    if (schedule) app.interviewSchedule = schedule->is_object() ? applications::companySchedule(*schedule) : json();
     if (paid) app.shoukaiPaid = paid->get<bool>();
-    app.updatedAt = std::max(nowMs(), app.updatedAt + 1);
+    app.updatedAt = std::max(now, app.updatedAt + 1);
     applications::updateApplication(c, app);
+    if (owner && status) applications::followStatusChange(c, app, before, now);
   });
   if (refusal) return *refusal;
   return applicationAnswer(ctx, 200, app, me.user, true);
@@ -207,6 +238,7 @@ void registerApplicationRoutes(http::Router& router, Context& ctx) {
   router.add("POST", "/api/applications", api::signedIn(ctx, apply));
   router.add("GET", "/api/applications", api::signedIn(ctx, list));
   router.add("PATCH", "/api/applications/:id", api::signedIn(ctx, change));
+  registerPipelineRoutes(router, ctx);
 }
 
 }  // namespace zelvo::server

@@ -1,6 +1,8 @@
 #include "applications/engine_bridge.hpp"
 
 #include "api/engine_json.hpp"
+#include "listings/application_meta.hpp"
+#include "listings/interview_schedule.hpp"
 #include "json/json.hpp"
 #include "listings/residence.hpp"
 #include "ssw/track.hpp"
@@ -44,6 +46,20 @@ CandidateTrack classifyCandidate(const nlohmann::json& profileData, std::int64_t
 
 bool listingAcceptsTrack(const nlohmann::json& listing, const std::string& track) {
   return ssw::listingAcceptsTrack(api::toEngine(listing), track);
+}
+
+}  // namespace zelvo::server::applications::engine
+
+namespace zelvo::server::applications::engine {
+
+std::string interviewScheduleProblem(const nlohmann::json& schedule, std::int64_t nowMs) {
+  return zelvo::listings::interviewScheduleProblem(api::toEngine(schedule), nowMs);
+}
+
+std::string slashDate(const std::string& date) { return zelvo::listings::slashDate(date); }
+
+nlohmann::json notesForSide(const nlohmann::json& notes, const std::string& side) {
+  return api::fromEngine(zelvo::listings::interviewMetaForSide(api::toEngine(notes), side));
 }
 
 }  // namespace zelvo::server::applications::engine

@@ -22,3 +22,18 @@ CandidateTrack classifyCandidate(const nlohmann::json& profileData, std::int64_t
 bool listingAcceptsTrack(const nlohmann::json& listing, const std::string& track);
 
 }  // namespace zelvo::server::applications::engine
+
+namespace zelvo::server::applications::engine {
+
+// The first fault of an interview schedule the company proposes ("invalidInterviewDate" outside the
+// 31 days from today in Tokyo, "invalidInterviewSlot", "invalidInterviewMode", "invalidProposedSlot",
+// "tooManyProposedSlots"), or "" when it may be stored.
+std::string interviewScheduleProblem(const nlohmann::json& schedule, std::int64_t nowMs);
+// "2026/05/01" from the accepted spellings; "" for no date.
+std::string slashDate(const std::string& date);
+
+// One side's copy of the private notes: the company's never holds the driver's memo, the driver's never
+// the rating, HR note or tags.
+nlohmann::json notesForSide(const nlohmann::json& notes, const std::string& side);
+
+}  // namespace zelvo::server::applications::engine

@@ -3,6 +3,7 @@
 #include "api/engine_json.hpp"
 #include "json/json.hpp"
 #include "listings/feed_search.hpp"
+#include "listings/listing_form.hpp"
 #include "listings/salary.hpp"
 #include "listings/status.hpp"
 #include "listings/validate.hpp"
@@ -80,6 +81,12 @@ LocationMatcher& LocationMatcher::operator=(LocationMatcher&&) noexcept = defaul
 
 bool LocationMatcher::matches(const nlohmann::json& record) const {
   return filter_->filter.matches(api::toEngine(record));
+}
+
+nlohmann::json publishProblems(Kind kind, const nlohmann::json& payload) {
+  const auto ruleKind = kind == Kind::Job ? rules::ListingKind::Job : rules::ListingKind::School;
+  const auto fields = rules::listingFieldsFromJson(api::toEngine(payload), ruleKind);
+  return api::fromEngine(rules::toJson(rules::listingProblems(fields, ruleKind, rules::CheckScope::Published)));
 }
 
 }  // namespace zelvo::server::listings::engine

@@ -47,3 +47,11 @@ class LocationMatcher {
 };
 
 }  // namespace zelvo::server::listings::engine
+
+namespace zelvo::server::listings::engine {
+
+// The shared listing rules a stored listing must meet whichever form sent it (the editor's rule names:
+// "reqTitle", "invalidPhone", "minShoukaiSum", …): [{field, rule, branch?}], empty when it may be stored.
+nlohmann::json publishProblems(Kind kind, const nlohmann::json& payload);
+
+}  // namespace zelvo::server::listings::engine

@@ -10,6 +10,8 @@
 #include "api/signed_in.hpp"
 #include "applications/application_store.hpp"
 #include "listings/engine_bridge.hpp"
+#include "listings/lifecycle.hpp"
+#include "listings/publish_check.hpp"
 #include "listings/listing_record.hpp"
 #include "listings/listing_store.hpp"
 #include "listings/listing_view.hpp"
@@ -78,6 +80,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
   if (query.q.empty()) query.q = param(q, "q");
   query.minSalary = std::max(0, intParam(q, "minSalary", 0));
   query.authorId = param(q, "authorId");
+  query.now = nowMs();
   if (param(q, "mine") == "1") {
     // One's own list, paused and hidden listings included: only for the signed-in author.
     auto who = accounts::authenticate(ctx, req);
@@ -119,7 +122,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
     const bool own = !readerId.empty() && item.authorId == readerId;
     json shown;
     // Withdrawn, paused or hidden listings of others: only what a device needs to drop its copy.
-    if (!own && (engine::isInactive(record) || engine::isDemo(record))) shown = listings::tombstone(record);
+    if (!own && listings::hiddenFromPublic(record, serverTime)) shown = listings::tombstone(record);
     else
       shown = listings::listingView(std::move(record), item.author,
                                     own ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public, serverTime);
@@ -141,7 +144,8 @@ Response getOne(Context& ctx, Request& req, Kind kind) {
   const auto me = optionalPrincipal(ctx, req);
   const bool owner = me && me->user.id == found->authorId;
   // Withdrawn listings stay readable to their author only.
-  if (engine::isInactive(found->record) && !owner) return notFound(kind, id);
+  if ((engine::isInactive(found->record) || textField(found->record, "status") == "pending") && !owner)
+    return notFound(kind, id);
   auto access = owner ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public;
   std::optional<listings::AuthorStanding> author;
   ctx.db->run(
@@ -165,10 +169,15 @@ json ownView(const accounts::User& me, const json& record) {
 
 std::optional<Response> refuseAuthor(const accounts::User& u, Kind kind) {
   const bool allowed = kind == Kind::Job ? (u.role == "company" || u.role == "agency") : u.role == "company";
-  if (allowed) return std::nullopt;
-  return Response::error(403, "FORBIDDEN",
-                         kind == Kind::Job ? "Only company and agency accounts can publish jobs."
-                                           : "Only company accounts can publish driving schools.");
+  if (!allowed)
+    return Response::error(403, "FORBIDDEN",
+                           kind == Kind::Job ? "Only company and agency accounts can publish jobs."
+                                             : "Only company accounts can publish driving schools.");
+  // An agency's mandates go out only once an operator has checked its placement permit.
+  if (u.role == "agency" && u.verificationStatus != "verified")
+    return Response::error(403, "AGENCY_NOT_VERIFIED",
+                           "厚生労働省許可証の運営確認中：確認完了後に紹介求人の公開が可能になります");
+  return std::nullopt;
 }
 
 // Parses a listing body; on failure, the answer to give.
@@ -199,13 +208,16 @@ Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
   if (auto refused = refuseAuthor(me.user, kind)) return *refused;
   auto read = readPayload(req);
   if (auto* failure = std::get_if<Response>(&read)) return *failure;
-  const json& payload = std::get<json>(read);
   const std::int64_t now = nowMs();
+  const auto asked = listings::authorRequest(std::get<json>(read), now);
+  const json payload = listings::withoutLifecycleFields(std::move(std::get<json>(read)));
   json verdict = validate(kind, payload, listings::newListingId(kind, now), now);
   if (!isValid(verdict)) return invalid(std::move(verdict));
+  if (auto refused = listings::refuseBrokenRules(kind, payload)) return *refused;
 
   listings::StoredListing listing;
   listing.record = listings::composeRecord(kind, payload, verdict, me.user, nullptr, now);
+  listings::startLifecycle(listing.record, asked, now);
   listing.id = std::string(textField(listing.record, "id"));
   listing.authorId = me.user.id;
   listing.publishedAt = now;
@@ -224,10 +236,12 @@ Response create(Context& ctx, Request& req, Principal& me, Kind kind) {
 Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remove) {
   const std::string id = req.params["id"];
   json payload = json::object();
+  listings::AuthorRequest asked;
   if (!remove) {
     auto read = readPayload(req);
     if (auto* failure = std::get_if<Response>(&read)) return *failure;
-    payload = std::move(std::get<json>(read));
+    asked = listings::authorRequest(std::get<json>(read), nowMs());
+    payload = listings::withoutLifecycleFields(std::move(std::get<json>(read)));
     if (!payload.is_object()) return invalid(validate(kind, payload, id, nowMs()));
   }
   std::optional<Response> answer;
@@ -251,7 +265,10 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
       merged["id"] = id;
       json verdict = validate(kind, merged, id, now);
       if (!isValid(verdict)) return void(answer = invalid(std::move(verdict)));
-      stored->record = listings::composeRecord(kind, merged, verdict, me.user, &stored->record, now);
+      if (auto refused = listings::refuseBrokenRules(kind, merged)) return void(answer = std::move(*refused));
+      json previous = stored->record;
+      stored->record = listings::composeRecord(kind, merged, verdict, me.user, &previous, now);
+      listings::carryLifecycle(stored->record, previous, asked, now);
     }
     stored->updatedAt = now;
     listings::updateListing(c, kind, *stored);
@@ -262,9 +279,51 @@ Response change(Context& ctx, Request& req, Principal& me, Kind kind, bool remov
   return Response::json(200, {{"success", true}, {itemWord(kind), ownView(me.user, saved)}});
 }
 
+enum class Step { Trash, Restore, Renew };
+
+// The author's own moves of a listing: to the trash and back, and another lifetime.
+Response step(Context& ctx, const std::string& id, Principal& me, std::optional<Kind> only, Step what) {
+  std::optional<Response> answer;
+  json saved;
+  Kind kind = Kind::Job;
+  ctx.db->transaction([&](store::Connection& c) {
+    std::optional<listings::StoredListing> stored;
+    for (Kind k : {Kind::Job, Kind::School}) {
+      if (only && *only != k) continue;
+      if ((stored = listings::findListing(c, k, id))) {
+        kind = k;
+        break;
+      }
+    }
+    if (!stored || engine::isDemo(stored->record) || textField(stored->record, "status") == "deleted")
+      return void(answer = notFound(only.value_or(Kind::Job), id));
+    if (stored->authorId != me.user.id)
+      return void(answer = Response::error(403, "FORBIDDEN", "This listing belongs to another account."));
+    const std::int64_t now = std::max(nowMs(), stored->updatedAt + 1);
+    if (what == Step::Trash) listings::moveToTrash(stored->record, now);
+    else if (what == Step::Restore) listings::restoreFromTrash(stored->record, now);
+    else listings::renew(stored->record, now);
+    stored->record["updatedAt"] = isoTime(now);
+    stored->updatedAt = now;
+    listings::updateListing(c, kind, *stored);
+    saved = stored->record;
+  });
+  if (answer) return *answer;
+  listings::pageCache().invalidate();
+  json body = {{"success", true}, {itemWord(kind), ownView(me.user, saved)}};
+  if (what == Step::Renew) {
+    body["listing"] = body[itemWord(kind)];
+    body["expiresAt"] = saved.value("expiresAt", "");
+  }
+  return Response::json(200, body);
+}
+
 }  // namespace
 
 void registerListingRoutes(http::Router& router, Context& ctx) {
+  router.add("POST", "/api/listings/:id/renew", api::signedIn(ctx, [](Context& c, Request& r, Principal& p) {
+               return step(c, r.params["id"], p, std::nullopt, Step::Renew);
+             }));
   for (Kind kind : {Kind::Job, Kind::School}) {
     const std::string base = kind == Kind::Job ? "/api/jobs" : "/api/schools";
     router.add("GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); });
@@ -276,6 +335,12 @@ void registerListingRoutes(http::Router& router, Context& ctx) {
                }));
     router.add("DELETE", base + "/:id", api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) {
                  return change(c, r, p, kind, true);
+               }));
+    router.add("POST", base + "/:id/trash", api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) {
+                 return step(c, r.params["id"], p, kind, Step::Trash);
+               }));
+    router.add("POST", base + "/:id/restore", api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) {
+                 return step(c, r.params["id"], p, kind, Step::Restore);
                }));
   }
   listings::rebuildPlaceIndex(*ctx.db);

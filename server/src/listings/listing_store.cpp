@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "listings/engine_bridge.hpp"
+#include "listings/lifecycle.hpp"
 #include "listings/feed_rules.hpp"
 #include "places/match.hpp"
 #include "places/strings.hpp"
@@ -60,6 +61,8 @@ struct ListingRow {
 
 ListingRow rowOf(Kind kind, const StoredListing& l) {
   const auto derived = engine::storedColumns(kind, l.record);
+  // A listing back in review is the author's alone until the operator approves it again.
+  const bool listed = !derived.inactive && !derived.demo && textField(l.record, "status") != "pending";
   ListingRow row;
   row.prefectureIds = memberList(derived.prefectureIds);
   row.params = {std::string(kindName(kind)),
@@ -70,10 +73,11 @@ ListingRow rowOf(Kind kind, const StoredListing& l) {
                 row.prefectureIds,
                 derived.monthlySalary,
                 licenceColumn(kind, l.record),
-                std::int64_t{!derived.inactive && !derived.demo ? 1 : 0},
+                std::int64_t{listed ? 1 : 0},
                 std::int64_t{derived.demo ? 1 : 0},
                 l.publishedAt,
-                l.updatedAt};
+                l.updatedAt,
+                expiresAtMs(l.record)};
   return row;
 }
 
@@ -139,6 +143,13 @@ const std::vector<std::string_view>& schemaStatements() {
       "CREATE INDEX listings_newest ON listings(kind, listed, published_at, id)",
       "CREATE INDEX listings_changes ON listings(kind, updated_at, id)",
       "CREATE INDEX listings_by_author ON listings(kind, author_id, published_at)",
+  };
+  return statements;
+}
+
+const std::vector<std::string_view>& expiryStatements() {
+  static const std::vector<std::string_view> statements = {
+      "ALTER TABLE listings ADD COLUMN expires_at BIGINT NOT NULL DEFAULT 0",
   };
   return statements;
 }
@@ -213,8 +224,8 @@ std::size_t refreshSearchText(store::Database& db) {
 void insertListing(store::Connection& c, Kind kind, const StoredListing& listing) {
   const ListingRow row = rowOf(kind, listing);
   c.exec(R"(INSERT INTO listings (kind, id, author_id, record, search_text, prefecture_ids, monthly_salary,
-              license_ids, listed, demo, published_at, updated_at)
-            VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12))",
+              license_ids, listed, demo, published_at, updated_at, expires_at)
+            VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13))",
          row.params);
   writePlaces(c, kind, listing, row.prefectureIds);
 }
@@ -222,7 +233,8 @@ void insertListing(store::Connection& c, Kind kind, const StoredListing& listing
 void updateListing(store::Connection& c, Kind kind, const StoredListing& listing) {
   const ListingRow row = rowOf(kind, listing);
   c.exec(R"(UPDATE listings SET author_id = $3, record = $4, search_text = $5, prefecture_ids = $6,
-              monthly_salary = $7, license_ids = $8, listed = $9, demo = $10, published_at = $11, updated_at = $12
+              monthly_salary = $7, license_ids = $8, listed = $9, demo = $10, published_at = $11, updated_at = $12,
+              expires_at = $13
             WHERE kind = $1 AND id = $2)",
          row.params);
   writePlaces(c, kind, listing, row.prefectureIds);
@@ -272,7 +284,7 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
   } else if (q.own) {
     where += " AND l.demo = 0";
   } else {
-    where += " AND l.listed = 1";
+    where += " AND l.listed = 1 AND (l.expires_at = 0 OR l.expires_at > " + bind(q.now) + ")";
   }
   if (!q.authorId.empty()) where += " AND l.author_id = " + bind(q.authorId);
 

@@ -22,6 +22,8 @@ const std::vector<std::string_view>& schemaStatements();
 // before it existed.
 const std::vector<std::string_view>& placeIndexStatements();
 void rebuildPlaceIndex(store::Database& db);
+// The expiry column (a later migration): public lists leave out listings past it; 0 is no expiry.
+const std::vector<std::string_view>& expiryStatements();
 
 // Stored search texts are built by the engine's search rule when a listing is written; a build whose rule
 // knows more words (a larger vocabulary) rewrites the rows whose text it would build differently, so
@@ -55,7 +57,8 @@ struct ListQuery {
   std::string prefecture, city, station, license, q;
   std::int64_t minSalary = 0;
   std::string authorId;
-  bool own = false;  // the author's own list: inactive listings included
+  bool own = false;      // the author's own list: inactive listings included
+  std::int64_t now = 0;  // public lists leave out listings that expired before this (ms)
 };
 
 struct ListedListing {

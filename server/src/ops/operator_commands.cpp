@@ -5,6 +5,8 @@
 
 #include "accounts/auth.hpp"
 #include "accounts/registration_rules.hpp"
+#include "listings/lifecycle.hpp"
+#include "listings/listing_store.hpp"
 #include "service/context.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
@@ -133,17 +135,48 @@ int outbox(Context& ctx, std::map<std::string, std::string>) {
   return 0;
 }
 
+// moderate approve|reject <listing id> [reason…]: a job or school listing is made visible again, or
+// hidden with the reason its author reads beside it.
+int moderate(Context& ctx, const std::vector<std::string>& words) {
+  if (words.size() < 2 || (words[0] != "approve" && words[0] != "reject"))
+    throw std::invalid_argument("usage: moderate approve|reject <listing id> [reason]");
+  std::string reason;
+  for (std::size_t i = 2; i < words.size(); ++i) reason += (i > 2 ? " " : "") + words[i];
+  const auto now = nowMs();
+  std::optional<std::string> found;
+  ctx.db->transaction([&](store::Connection& c) {
+    for (auto kind : {listings::Kind::Job, listings::Kind::School}) {
+      auto listing = listings::findListing(c, kind, words[1]);
+      if (!listing) continue;
+      listings::moderate(listing->record, words[0], reason, now);
+      listing->record["updatedAt"] = isoTime(now);
+      listing->updatedAt = std::max(now, listing->updatedAt + 1);
+      listings::updateListing(c, kind, *listing);
+      found = std::string(listings::kindName(kind));
+      return;
+    }
+  });
+  if (!found) throw std::invalid_argument("no listing has the id " + words[1]);
+  accounts::audit(ctx, "operator", "", "listing-" + words[0], words[1]);
+  std::cout << *found << " " << words[1] << " " << (words[0] == "approve" ? "approved" : "rejected") << "\n";
+  return 0;
+}
+
 }  // namespace
 
 bool isCommand(const std::string& word) {
   return word == "create-account" || word == "verify" || word == "impersonate" || word == "outbox" ||
-         word == "publish-release";
+         word == "publish-release" || word == "moderate";
 }
 
 int runCommand(const std::string& command, const std::vector<std::string>& args) {
   try {
     std::vector<std::string> rest;
     auto config = parseServerConfig(args, &rest);
+    if (command == "moderate") {
+      auto ctx = buildContext(std::move(config));
+      return moderate(*ctx, rest);
+    }
     auto o = options(rest);
     auto ctx = buildContext(std::move(config));
     if (command == "create-account") return createAccount(*ctx, o);

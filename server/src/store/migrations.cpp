@@ -3,6 +3,7 @@
 #include <array>
 
 #include "applications/application_store.hpp"
+#include "applications/pipeline_store.hpp"
 #include "listings/listing_store.hpp"
 #include "moderation/moderation_store.hpp"
 #include "store/database.hpp"
@@ -91,6 +92,8 @@ const std::vector<Migration>& schemaHistory() {
       {4, "applications", applications::schemaStatements()},
       {5, "moderation", moderation::schemaStatements()},
       {6, "study_progress", study::schemaStatements()},
+      {7, "listing_expiry", listings::expiryStatements()},
+      {8, "application_pipeline", applications::pipelineStatements()},
   };
   return all;
 }
