@@ -1,4 +1,6 @@
-import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { lookupPostalCode } from './postalLookup';
+import { scaledSize } from './imageCompressor';
 import { loadTestEngine } from '../../platform/testing/engine';
 import { blankForm, duplicateForm, formFromListing, formatPostalCode, parseAddressParts, type AdForm } from './form';
 import { buildJobPayload, buildSchoolPayload, type PayloadContext } from './payload';
@@ -225,5 +227,39 @@ describe('trash with per-item revert', () => {
     await restoreFromTrash(items.slice(0, 2), second.d);
     expect([...second.hidden]).toEqual(['ad_job:b']);
     expect(second.status.get('b')).toBe('trashed');
+  });
+});
+
+describe('postal code lookup', () => {
+  afterEach(() => vi.unstubAllGlobals());
+
+  it('offline it sends nothing and says so', async () => {
+    const fetchSpy = vi.fn();
+    vi.stubGlobal('fetch', fetchSpy);
+    vi.spyOn(navigator, 'onLine', 'get').mockReturnValueOnce(false);
+    expect(await lookupPostalCode('135-0061')).toEqual({ ok: false, reason: 'offline' });
+    expect(fetchSpy).not.toHaveBeenCalled();
+  });
+
+  it('only the latest lookup fills the form', async () => {
+    const answers: ((body: unknown) => void)[] = [];
+    vi.stubGlobal('fetch', vi.fn(() => new Promise((resolve) => answers.push((body) => resolve({ json: async () => body })))));
+    const first = lookupPostalCode('135-0061');
+    const second = lookupPostalCode('530-0001');
+    answers[1]({ results: [{ address1: '大阪府', address2: '大阪市北区', address3: '梅田' }] });
+    answers[0]({ results: [{ address1: '東京都', address2: '江東区', address3: '豊洲' }] });
+    expect(await second).toEqual({ ok: true, address: { prefecture: '大阪府', city: '大阪市北区', town: '梅田' } });
+    expect(await first).toBeNull();
+  });
+});
+
+describe('image size', () => {
+  it.each([
+    [1200, 800, 600, 400],
+    [800, 1600, 300, 600],
+    [600, 300, 600, 300],
+    [100, 50, 100, 50],
+  ])('%i×%i is drawn at %i×%i', (w, h, ow, oh) => {
+    expect(scaledSize(w, h)).toEqual({ width: ow, height: oh });
   });
 });

@@ -9,7 +9,10 @@ import type { UserRole } from '../roles';
 export function ProfileWorkPage({ page, role, profile }: { page: string; role: UserRole; profile: Record<string, unknown> }) {
   const auth = useAuth();
   const userId = auth.user?.id ?? null;
-  const merged = { ...profile, ...(auth.user?.profileData ?? {}) };
+  // An agency may publish once an operator verified it: the account's verification is the server's word.
+  const verifiedByAdmin = auth.user?.verification?.status === 'verified';
+  const agencyProfile = { ...(auth.user?.agencyProfile ?? {}), ...(verifiedByAdmin ? { verifiedByAdmin: true } : {}) };
+  const merged: Record<string, unknown> = { ...profile, ...(auth.user?.profileData ?? {}), agencyProfile, verifiedByAdmin };
   const companyType = typeof merged.companyType === 'string' ? merged.companyType : undefined;
   if (page === 'my_ads' && (role === 'company' || role === 'agency')) {
     return <MyAdsPage userId={userId} role={role} companyType={companyType} profile={merged} onListingsChanged={() => void getJobFeed().refresh().catch(() => undefined)} />;
