@@ -9,6 +9,7 @@ import { announcementText, isFlagOn, isVoiceEnabled } from '../../api/remoteCont
 import { displayName } from '../../shared/guestProfile';
 import { HeroCarousel, useHeroSlides } from './HeroCarousel';
 import { homeCounts } from './homeCounts';
+import { NextInterview } from '../../jobs/applications/manage/NextInterview';
 import { useApplications } from '../../jobs/applications';
 import { useAuth } from '../../session';
 
@@ -147,6 +148,7 @@ export function HomeDashboard() {
                   {t('countNew', '新着 {{count}}件', { count: counts.received.fresh })} · {t('countTotal', '全{{count}}件', { count: counts.received.total })}
                 </span>
               )}
+              <NextInterview side="company" userId={user?.id ?? null} applications={[...jobApplications, ...schoolApplications]} />
             </Card>
             <Card id="employees" icon={UserCog} tone="orange" title={t('bentoEmployeesTitle', '従業員')} desc={t('bentoEmployeesDesc', 'ドライバーの情報と書類を管理')} onClick={() => openSub('employees')} />
             <Card id="hiring_guide" icon={Globe2} tone="teal" title={t('bentoHiringGuideTitle', '外国人ドライバーの採用')} desc={t('bentoHiringGuideDesc', '特定技能の手続きを企業向けに解説')} onClick={() => openSub('company_ssw')} />
@@ -158,6 +160,7 @@ export function HomeDashboard() {
               {counts.myApplications !== undefined && (
                 <span className="card__meta" data-count="applications">{t('countTotal', '全{{count}}件', { count: counts.myApplications })}</span>
               )}
+              {userRole === 'driver' && <NextInterview side="driver" userId={user?.id ?? null} applications={[...jobApplications, ...schoolApplications]} />}
             </Card>
           </>
         )}

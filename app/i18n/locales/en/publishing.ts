@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: 'Living in Japan, plus skilled workers abroad',
   hideDetails: 'Close',
   showNotes: 'Notes and details',
+  nextInterview: 'Next interview: {{date}}',
 };
 
 export default publishing;

@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: '国内在住＋海外の特定技能人材も受け入れる',
   hideDetails: '閉じる',
   showNotes: '社内メモ・詳細',
+  nextInterview: '次の面接: {{date}}',
 };
 
 export default publishing;

@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: 'जापानमा बस्ने र विदेशमा रहेका विशिष्ट सीप कामदार पनि',
   hideDetails: 'बन्द गर्नुहोस्',
   showNotes: 'टिप्पणी र विवरण',
+  nextInterview: 'अर्को अन्तर्वार्ता: {{date}}',
 };
 
 export default publishing;

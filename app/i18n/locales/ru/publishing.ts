@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: 'Живут в Японии, а также квалифицированные работники из-за рубежа',
   hideDetails: 'Свернуть',
   showNotes: 'Заметки и подробности',
+  nextInterview: 'Следующее собеседование: {{date}}',
 };
 
 export default publishing;

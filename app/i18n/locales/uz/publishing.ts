@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: 'Yaponiyada yashovchilar hamda chet eldagi malakali ishchilar',
   hideDetails: 'Yopish',
   showNotes: 'Izohlar va tafsilotlar',
+  nextInterview: 'Keyingi suhbat: {{date}}',
 };
 
 export default publishing;

@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: 'Sống ở Nhật và cả lao động kỹ năng ở nước ngoài',
   hideDetails: 'Đóng',
   showNotes: 'Ghi chú và chi tiết',
+  nextInterview: 'Buổi phỏng vấn tiếp theo: {{date}}',
 };
 
 export default publishing;

@@ -201,6 +201,7 @@ const publishing: Record<string, string> = {
   quickCorridor_track_cba: '居住在日本，并接受海外特定技能人才',
   hideDetails: '收起',
   showNotes: '内部备注・详情',
+  nextInterview: '下次面试：{{date}}',
 };
 
 export default publishing;
