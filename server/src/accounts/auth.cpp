@@ -1,5 +1,6 @@
 #include "accounts/auth.hpp"
 
+#include "accounts/audit_store.hpp"
 #include "accounts/session_store.hpp"
 
 #include "text/utf8.hpp"
@@ -76,9 +77,12 @@ std::string issueImpersonationToken(Context& ctx, const User& u, std::int64_t tt
 
 void audit(Context& ctx, const std::string& actor, const std::string& userId, const std::string& action,
            const std::string& detail) {
-  ctx.db->exec(
-      "INSERT INTO audit_log (id, at, actor, user_id, action, detail) VALUES ($1, $2, $3, $4, $5, $6)",
-      {crypto::randomHex(12), nowMs(), actor, userId, action, std::string(zelvo::text::utf8Prefix(detail, 500))});
+  ctx.db->run(
+      [&](store::Connection& c) {
+        insertAuditEntry(c, {crypto::randomHex(12), nowMs(), actor, userId, action,
+                             std::string(zelvo::text::utf8Prefix(detail, 500))});
+      },
+      false);
 }
 
 std::optional<http::Response> refuseImpersonatedWrite(Context& ctx, const http::Request& req) {
@@ -112,18 +116,10 @@ std::variant<Principal, http::Response> authenticate(Context& ctx, const http::R
   if (!claims->contains("sid") || !(*claims)["sid"].is_string())
     return http::Response::error(401, "INVALID_TOKEN", "The access token is invalid or has expired.");
   p.sessionId = (*claims)["sid"];
-  store::Result r;
-  ctx.db->run(
-      [&](store::Connection& c) {
-        r = c.exec(std::string("SELECT s.revoked_at, s.revoke_code, ") + kUserColumns +
-                       " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.id = $1 AND s.user_id = $2",
-                   {p.sessionId, userId});
-      },
-      false);
-  if (r.empty()) return sessionEnded("SESSION_REVOKED", "This session has ended.");
-  const auto& row = r.rows[0];
-  if (!row.isNull(0)) return sessionEnded("SESSION_REVOKED", "This session has ended.");
-  p.user = userFromRow(row, 2);
+  std::optional<SessionOfUser> session;
+  ctx.db->run([&](store::Connection& c) { session = findSessionOfUser(c, p.sessionId, userId); }, false);
+  if (!session || session->revoked) return sessionEnded("SESSION_REVOKED", "This session has ended.");
+  p.user = std::move(session->user);
   if (auto blocked = accountBlocked(p.user, now)) return *blocked;
   return p;
 }
@@ -154,42 +150,34 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
   std::string reusedSession;
 
   ctx.db->transaction([&](store::Connection& c) {
-    auto current =
-        c.exec(std::string("SELECT s.id, s.revoked_at, s.revoke_code, s.refresh_expires_at, ") + kUserColumns +
-                   " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.refresh_hash = $1",
-               {oldHash});
-    if (!current.empty()) {
-      const auto& row = current.rows[0];
-      const std::string sessionId = row.text(0);
-      if (!row.isNull(1)) {
-        const std::string code = row.text(2).empty() ? "REFRESH_REVOKED" : row.text(2);
+    if (auto current = findSessionByRefreshHash(c, oldHash)) {
+      const std::string& sessionId = current->id;
+      if (current->revoked) {
+        const std::string code = current->revokeCode.empty() ? "REFRESH_REVOKED" : current->revokeCode;
         outcome = sessionEnded(code, "This session has ended.");
         return;
       }
-      if (row.integer(3) <= now) {
+      if (current->refreshExpiresAt <= now) {
         outcome = sessionEnded("REFRESH_EXPIRED", "The session has expired. Please sign in again.");
         return;
       }
-      User u = userFromRow(row, 4);
+      const User& u = current->user;
       if (auto blocked = accountBlocked(u, now)) {
         outcome = *blocked;
         return;
       }
       const std::string fresh = "zr_" + crypto::randomToken(32);
       const std::int64_t expires = now + ctx.config.refreshTokenTtlSec * 1000;
-      // Only one of several concurrent rotations of the same token can match refresh_hash.
-      auto updated = c.exec(
-          "UPDATE sessions SET refresh_hash = $2, previous_hash = $1, previous_valid_until = $3, "
-          "refresh_expires_at = $4, last_seen_at = $5, device_id = CASE WHEN $6 = '' THEN device_id ELSE $6 END, "
-          "platform = CASE WHEN $7 = '' THEN platform ELSE $7 END, "
-          "app_version = CASE WHEN $8 = '' THEN app_version ELSE $8 END, "
-          "device_name = CASE WHEN $9 = '' THEN device_name ELSE $9 END "
-          "WHERE refresh_hash = $1 AND revoked_at IS NULL",
-          {oldHash, refreshHash(fresh), now + ctx.config.refreshGraceSec * 1000, expires, now, d.deviceId, d.platform,
-           d.appVersion, d.deviceName});
-      if (updated.affected == 1) {
-        c.exec("INSERT INTO rotated_refresh_tokens (hash, session_id, rotated_at) VALUES ($1, $2, $3)",
-               {oldHash, sessionId, now});
+      const Rotation rotation{oldHash,
+                              refreshHash(fresh),
+                              now + ctx.config.refreshGraceSec * 1000,
+                              expires,
+                              now,
+                              d.deviceId,
+                              d.platform,
+                              d.appVersion,
+                              d.deviceName};
+      if (rotateRefreshToken(c, sessionId, rotation)) {
         const auto access = issueAccessToken(ctx, u, sessionId);
         outcome = nlohmann::json{{"success", true},
                                  {"token", access},
@@ -203,16 +191,14 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
       }
       // Lost the race to a concurrent rotation: fall through to the rotated-token rules.
     }
-    auto rotated = c.exec("SELECT s.id, s.previous_hash, s.previous_valid_until, s.revoked_at, s.revoke_code "
-                          "FROM rotated_refresh_tokens r JOIN sessions s ON s.id = r.session_id WHERE r.hash = $1",
-                          {oldHash});
-    if (rotated.empty()) return;  // never ours: INVALID_REFRESH_TOKEN
-    const auto& row = rotated.rows[0];
-    if (!row.isNull(3)) {
-      outcome = sessionEnded(row.text(4).empty() ? "REFRESH_REVOKED" : row.text(4), "This session has ended.");
+    const auto rotated = findRotatedToken(c, oldHash);
+    if (!rotated) return;  // never ours: INVALID_REFRESH_TOKEN
+    if (rotated->revoked) {
+      outcome = sessionEnded(rotated->revokeCode.empty() ? "REFRESH_REVOKED" : rotated->revokeCode,
+                             "This session has ended.");
       return;
     }
-    if (row.text(1) == oldHash && now < row.integer(2)) {
+    if (rotated->previousHash == oldHash && now < rotated->previousValidUntil) {
       // The immediately previous token within its grace: a concurrent renewal already won. Not terminal,
       // so the client keeps its session and adopts the token the winner stored.
       outcome = http::Response::error(409, "REFRESH_IN_PROGRESS",
@@ -220,7 +206,7 @@ std::variant<nlohmann::json, http::Response> refreshSession(Context& ctx, const 
       return;
     }
     revokeForReuse = true;
-    reusedSession = row.text(0);
+    reusedSession = rotated->sessionId;
   });
 
   if (revokeForReuse) {

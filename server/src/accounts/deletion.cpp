@@ -1,21 +1,24 @@
 #include "accounts/deletion.hpp"
 
 #include "accounts/auth.hpp"
+#include "accounts/otp_store.hpp"
 #include "accounts/session_store.hpp"
+#include "accounts/user.hpp"
 #include "util/clock.hpp"
 
 namespace zelvo::server::accounts {
 
 int eraseDueAccounts(Context& ctx) {
   const auto now = nowMs();
-  auto due = ctx.db->exec("SELECT id FROM users WHERE delete_at IS NOT NULL AND delete_at <= $1", {now});
+  std::vector<std::string> due;
+  ctx.db->run([&](store::Connection& c) { due = accountsDueForErasure(c, now); }, false);
   int erased = 0;
-  for (const auto& row : due.rows) {
-    const auto r = ctx.db->exec("DELETE FROM users WHERE id = $1 AND delete_at IS NOT NULL AND delete_at <= $2",
-                                {row.text(0), now});
-    if (r.affected == 1) {
+  for (const auto& id : due) {
+    bool gone = false;
+    ctx.db->run([&](store::Connection& c) { gone = eraseAccountIfDue(c, id, now); }, false);
+    if (gone) {
       ++erased;
-      audit(ctx, "system", row.text(0), "account-erased", "");
+      audit(ctx, "system", id, "account-erased", "");
     }
   }
   return erased;
@@ -23,9 +26,12 @@ int eraseDueAccounts(Context& ctx) {
 
 void pruneExpiredRecords(Context& ctx) {
   const auto now = nowMs();
-  ctx.db->exec("DELETE FROM otp_codes WHERE created_at < $1", {now - 2 * 86'400'000LL});
-  ctx.db->exec("DELETE FROM used_email_tokens WHERE used_at < $1", {now - 86'400'000LL});
-  ctx.db->run([&](store::Connection& c) { deleteStaleSessions(c, now - 30 * 86'400'000LL); }, false);
+  ctx.db->run(
+      [&](store::Connection& c) {
+        deleteOldCodes(c, now - 2 * 86'400'000LL, now - 86'400'000LL);
+        deleteStaleSessions(c, now - 30 * 86'400'000LL);
+      },
+      false);
 }
 
 }  // namespace zelvo::server::accounts

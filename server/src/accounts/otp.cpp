@@ -1,5 +1,7 @@
 #include "accounts/otp.hpp"
 
+#include "accounts/otp_store.hpp"
+
 #include "text/normalize.hpp"
 #include "util/clock.hpp"
 #include "util/crypto.hpp"
@@ -26,36 +28,29 @@ http::Response sendOtp(Context& ctx, const std::string& email) {
   const std::string code = crypto::randomDigits(kOtpDigits);
   const bool postgres = ctx.db->engine() == "postgresql";
   ctx.db->transaction([&](store::Connection& c) {
-    // The cooldown and the caps are read-then-insert: concurrent sends for one address must queue, or
-    // each sees no recent code and mails its own. SQLite's write transaction already serialises them;
-    // PostgreSQL's read-committed one does not, so it takes a lock on the address until commit.
-    if (postgres) c.exec("SELECT pg_advisory_xact_lock(7317002, hashtext($1))", {email});
-    auto last = c.exec("SELECT created_at FROM otp_codes WHERE email = $1 ORDER BY created_at DESC LIMIT 1", {email});
-    if (!last.empty() && now - last.rows[0].integer(0) < kOtpResendSec * 1000) {
-      const auto wait = (last.rows[0].integer(0) + kOtpResendSec * 1000 - now + 999) / 1000;
+    queueSendsTo(c, postgres, email);
+    if (const auto last = lastCodeAt(c, email); last && now - *last < kOtpResendSec * 1000) {
+      const auto wait = (*last + kOtpResendSec * 1000 - now + 999) / 1000;
       refusal = http::rateLimited("OTP_COOLDOWN", "Please wait before asking for another code.", wait,
                                   {{"resendAfterSec", wait}});
       return;
     }
-    auto daily = c.exec("SELECT COUNT(*), MIN(created_at) FROM otp_codes WHERE email = $1 AND created_at > $2",
-                        {email, now - 86'400'000});
-    if (daily.rows[0].integer(0) >= kOtpDailyCap) {
-      const auto wait = (daily.rows[0].integer(1) + 86'400'000 - now + 999) / 1000;
+    const auto daily = codesSentTo(c, email, now - 86'400'000);
+    if (daily.count >= kOtpDailyCap) {
+      const auto wait = (daily.oldestAt + 86'400'000 - now + 999) / 1000;
       refusal = http::rateLimited("OTP_SEND_LIMIT", "Too many codes were sent to this address today.", wait);
       return;
     }
-    auto global = c.exec("SELECT COUNT(*) FROM otp_codes WHERE created_at > $1", {now - 3'600'000});
-    if (global.rows[0].integer(0) >= kOtpGlobalHourlyCap) {
+    if (codesSent(c, now - 3'600'000) >= kOtpGlobalHourlyCap) {
       refusal =
           http::rateLimited("OTP_GLOBAL_LIMIT", "Too many codes are being sent right now. Please try later.", 300);
       return;
     }
-    c.exec("INSERT INTO otp_codes (id, email, code_hash, created_at, expires_at) VALUES ($1, $2, $3, $4, $5)",
-           {id, email, codeHash(id, code), now, now + kOtpLifetimeSec * 1000});
+    insertCode(c, {id, email, codeHash(id, code), now, now + kOtpLifetimeSec * 1000});
   });
   if (refusal) return *refusal;
   if (!ctx.mail->send({email, "Zelvo 確認コード / verification code: " + code, otpMailBody(code)})) {
-    ctx.db->exec("DELETE FROM otp_codes WHERE id = $1", {id});
+    ctx.db->run([&](store::Connection& c) { deleteCode(c, id); }, false);
     return http::Response::error(503, "OTP_DELIVERY_FAILED", "The code could not be sent. Please try again.");
   }
   return http::Response::json(200, {{"success", true},
@@ -82,44 +77,33 @@ std::variant<std::string, http::Response> checkOtp(Context& ctx, const std::stri
   std::variant<std::string, http::Response> outcome =
       http::Response::error(400, "OTP_NOT_FOUND", "No code is waiting for this address. Please ask for a new one.");
   ctx.db->transaction([&](store::Connection& c) {
-    auto found = sessionId.empty()
-                     ? c.exec("SELECT id, code_hash, expires_at, consumed_at, locked FROM otp_codes WHERE email = $1 "
-                              "ORDER BY created_at DESC LIMIT 1",
-                              {email})
-                     : c.exec("SELECT id, code_hash, expires_at, consumed_at, locked FROM otp_codes WHERE email = $1 "
-                              "AND id = $2",
-                              {email, sessionId});
-    if (found.empty() || !found.rows[0].isNull(3)) return;
-    const auto& row = found.rows[0];
-    const std::string id = row.text(0);
-    if (row.integer(4) != 0) {
+    const auto found = findCode(c, email, sessionId);
+    if (!found || found->consumed) return;
+    const std::string& id = found->id;
+    if (found->locked) {
       outcome = http::Response::error(400, "OTP_LOCKED", "Too many wrong codes. Please ask for a new one.",
                                       {{"attemptsLeft", 0}});
       return;
     }
-    if (row.integer(2) <= now) {
+    if (found->expiresAt <= now) {
       outcome = http::Response::error(400, "OTP_EXPIRED", "The code has expired. Please ask for a new one.");
       return;
     }
     // Count the attempt before comparing, atomically, so parallel guesses cannot exceed the limit.
-    auto counted =
-        c.exec("UPDATE otp_codes SET attempts = attempts + 1 WHERE id = $1 AND attempts < $2 AND consumed_at IS NULL "
-               "RETURNING attempts",
-               {id, std::int64_t{kOtpMaxAttempts}});
-    if (counted.empty()) {
+    const auto attempts = countAttempt(c, id, kOtpMaxAttempts);
+    if (!attempts) {
       outcome = http::Response::error(400, "OTP_LOCKED", "Too many wrong codes. Please ask for a new one.",
                                       {{"attemptsLeft", 0}});
       return;
     }
-    const auto attempts = counted.rows[0].integer(0);
-    if (crypto::constantTimeEqual(codeHash(id, code), row.text(1))) {
-      c.exec("UPDATE otp_codes SET consumed_at = $2 WHERE id = $1", {id, now});
+    if (crypto::constantTimeEqual(codeHash(id, code), found->codeHash)) {
+      markCodeConsumed(c, id, now);
       outcome = id;
       return;
     }
-    const auto left = kOtpMaxAttempts - attempts;
+    const auto left = kOtpMaxAttempts - *attempts;
     if (left <= 0) {
-      c.exec("UPDATE otp_codes SET locked = 1 WHERE id = $1", {id});
+      lockCode(c, id);
       outcome = http::Response::error(400, "OTP_LOCKED", "Too many wrong codes. Please ask for a new one.",
                                       {{"attemptsLeft", 0}});
       return;
@@ -153,9 +137,7 @@ bool isEmailTokenFor(Context& ctx, const std::string& token, const std::string& 
 bool consumeEmailToken(Context& ctx, store::Connection& c, const std::string& token, const std::string& email) {
   auto claims = emailTokenClaims(ctx, token, email);
   if (!claims) return false;
-  auto inserted = c.exec("INSERT INTO used_email_tokens (jti, used_at) VALUES ($1, $2) ON CONFLICT (jti) DO NOTHING",
-                         {(*claims)["jti"].get<std::string>(), nowMs()});
-  return inserted.affected == 1;
+  return spendEmailToken(c, (*claims)["jti"].get<std::string>(), nowMs());
 }
 
 }  // namespace zelvo::server::accounts

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/user.hpp"
 #include "store/database.hpp"
 
 namespace zelvo::server::accounts {
@@ -37,6 +38,48 @@ std::int64_t revokeAllSessions(store::Connection& c, const std::string& userId, 
 // Ends the session a refresh token belongs to, the current token or any rotated one of its chain.
 void revokeByRefreshHash(store::Connection& c, const std::string& refreshHash, const std::string& code,
                          std::int64_t now);
+
+// The session `sessionId` of `userId` with its account, as an access token's check reads it.
+struct SessionOfUser {
+  bool revoked = false;
+  User user;
+};
+std::optional<SessionOfUser> findSessionOfUser(store::Connection& c, const std::string& sessionId,
+                                               const std::string& userId);
+
+// The session whose current refresh token hashes to `refreshHash`, with its account.
+struct RefreshableSession {
+  std::string id;
+  bool revoked = false;
+  std::string revokeCode;
+  std::int64_t refreshExpiresAt = 0;
+  User user;
+};
+std::optional<RefreshableSession> findSessionByRefreshHash(store::Connection& c, const std::string& refreshHash);
+
+// One renewal: the session holding `oldHash` takes `newHash`, keeps `oldHash` usable until `graceUntil`
+// and records it as rotated; empty device fields keep the stored ones. False when another renewal of
+// the same token won the race (or the session ended meanwhile).
+struct Rotation {
+  std::string oldHash, newHash;
+  std::int64_t graceUntil = 0, refreshExpiresAt = 0, now = 0;
+  std::string deviceId, platform, appVersion, deviceName;
+};
+bool rotateRefreshToken(store::Connection& c, const std::string& sessionId, const Rotation& r);
+
+// The session a rotated (no longer current) refresh token belonged to.
+struct RotatedToken {
+  std::string sessionId;
+  std::string previousHash;
+  std::int64_t previousValidUntil = 0;
+  bool revoked = false;
+  std::string revokeCode;
+};
+std::optional<RotatedToken> findRotatedToken(store::Connection& c, const std::string& refreshHash);
+
+// Of `sessionIds`, the live ones (not ended), each with its account.
+std::vector<std::pair<std::string, User>> liveSessionsWithUsers(store::Connection& c,
+                                                                const std::vector<std::string>& sessionIds);
 
 // Sessions ended or expired for longer than `before` allows: forgotten.
 void deleteStaleSessions(store::Connection& c, std::int64_t before);

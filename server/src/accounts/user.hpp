@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/database.hpp"
 
@@ -27,6 +28,7 @@ struct User {
   std::int64_t createdAt = 0;
 };
 
+// The statements on the users table live in user_store.cpp.
 // Column list for SELECTs that userFromRow reads (starting at `offset`).
 extern const char* const kUserColumns;
 inline constexpr std::size_t kUserColumnCount = 22;
@@ -59,6 +61,11 @@ void setPasswordHash(store::Connection& c, const std::string& userId, const std:
 // meantime. nullopt when the account no longer exists; otherwise the account as written.
 std::optional<User> modifyUser(store::Database& db, const std::string& id,
                                const std::function<unsigned(User&)>& change);
+
+// Accounts whose deletion date has come.
+std::vector<std::string> accountsDueForErasure(store::Connection& c, std::int64_t now);
+// Erases the account when its deletion is still due (not cancelled meanwhile); true when it did.
+bool eraseAccountIfDue(store::Connection& c, const std::string& id, std::int64_t now);
 
 // Company verification: which required fields are missing (empty when eligible).
 std::vector<std::string> missingVerificationFields(const User& u);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "accounts/auth.hpp"
+#include "accounts/session_store.hpp"
 #include "service/context.hpp"
 #include "util/clock.hpp"
 
@@ -59,22 +60,9 @@ void CallRegistry::closeEndedSessions(Context& ctx) {
   try {
     ctx.db->run(
         [&](store::Connection& c) {
-          // One statement per socket's session would be simpler but costs a round trip each; batches of
-          // ids keep the check cheap with many sockets open.
-          std::vector<std::string> ids(open.begin(), open.end());
-          for (std::size_t from = 0; from < ids.size(); from += 100) {
-            std::string sql =
-                std::string("SELECT s.id, ") + accounts::kUserColumns +
-                " FROM sessions s JOIN users u ON u.id = s.user_id WHERE s.revoked_at IS NULL AND s.id IN (";
-            store::Params params;
-            for (std::size_t i = from; i < std::min(ids.size(), from + 100); ++i) {
-              sql += (params.empty() ? "$" : ", $") + std::to_string(params.size() + 1);
-              params.push_back(ids[i]);
-            }
-            sql += ")";
-            for (const auto& row : c.exec(sql, params).rows)
-              if (!accounts::accountBlocked(accounts::userFromRow(row, 1), now)) valid.insert(row.text(0));
-          }
+          for (const auto& [sessionId, user] :
+               accounts::liveSessionsWithUsers(c, std::vector<std::string>(open.begin(), open.end())))
+            if (!accounts::accountBlocked(user, now)) valid.insert(sessionId);
         },
         false);
   } catch (const std::exception& e) {

@@ -11,7 +11,7 @@ void registerDebugRoutes(http::Router& router, Context& ctx) {
     const auto hold = std::chrono::milliseconds(ctx.config.debugSlowQueryMs);
     ctx.db->run(
         [&](store::Connection& c) {
-          c.exec("SELECT 1");
+          store::ping(c);
           std::this_thread::sleep_for(hold);
         },
         false);

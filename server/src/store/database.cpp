@@ -27,4 +27,6 @@ std::unique_ptr<Database> openDatabase(const std::string& url, int poolSize) {
                               url.substr(0, url.find(':')));
 }
 
+void ping(Connection& c) { c.exec("SELECT 1"); }
+
 }  // namespace zelvo::server::store

@@ -68,6 +68,9 @@ std::unique_ptr<Database> openDatabase(const std::string& url, int poolSize);
 // Applies the numbered schema migrations that the database has not seen yet.
 void migrate(Database& db);
 
+// The cheapest statement there is: the connection answers (the loopback slow-query route holds one).
+void ping(Connection& c);
+
 std::unique_ptr<Database> openSqlite(const std::string& path);
 std::unique_ptr<Database> openPostgres(const std::string& url, int poolSize);
 
