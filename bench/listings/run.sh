@@ -2,7 +2,8 @@
 # Listing figures: wrk (2 threads, 32 keep-alive connections, 10 s) on GET /api/jobs returning 50 of
 # 10,000 stored jobs with a prefecture + text filter, with the server's page cache on and off, against
 # SQLite and (when a PostgreSQL server is given in ZELVO_BENCH_PG_URL or can be started by
-# scripts/pg-start.sh) PostgreSQL; then the feed's keystroke re-filter of 2,500 jobs.
+# scripts/pg-start.sh) PostgreSQL; then the feed's keystroke re-filter of 2,500 jobs, and quick fill, salary
+# and checks of 1,000 pasted ads in one engine call against the same rules written plainly.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${ZELVO_BUILD_DIR:-$root/build}"
@@ -70,3 +71,4 @@ fi
 if [[ -n "$pg" ]]; then run_one postgres "$pg"; else echo "postgres   skipped (no server)"; fi
 
 node "$root/bench/listings/refilter.mjs"
+node "$root/bench/listings/publishing-drafts.mjs"
