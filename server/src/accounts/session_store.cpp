@@ -25,35 +25,38 @@ std::vector<SessionSummary> listLiveSessions(store::Connection& c, const std::st
   return out;
 }
 
+namespace {
+
+// The one writer of an ending: every reason sets the same two columns, on sessions not ended yet, so a
+// session ends once and keeps the first reason. `which` selects the sessions with $3, $4 …
+std::int64_t endSessions(store::Connection& c, const std::string& which, store::Params selectors,
+                         const std::string& code, std::int64_t now) {
+  store::Params params{now, code};
+  for (auto& p : selectors) params.push_back(std::move(p));
+  return c.exec("UPDATE sessions SET revoked_at = $1, revoke_code = $2 WHERE revoked_at IS NULL AND " + which, params)
+      .affected;
+}
+
+}  // namespace
+
 bool revokeSession(store::Connection& c, const std::string& sessionId, const std::string& userId,
                    const std::string& code, std::int64_t now) {
-  return c.exec("UPDATE sessions SET revoked_at = $3, revoke_code = $4 WHERE id = $1 AND user_id = $2 AND "
-                "revoked_at IS NULL",
-                {sessionId, userId, now, code})
-             .affected > 0;
+  return endSessions(c, "id = $3 AND user_id = $4", {sessionId, userId}, code, now) > 0;
 }
 
 bool revokeSessionById(store::Connection& c, const std::string& sessionId, const std::string& code, std::int64_t now) {
-  return c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = $3 WHERE id = $1 AND revoked_at IS NULL",
-                {sessionId, now, code})
-             .affected > 0;
+  return endSessions(c, "id = $3", {sessionId}, code, now) > 0;
 }
 
 std::int64_t revokeAllSessions(store::Connection& c, const std::string& userId, const std::string& code,
                                std::int64_t now) {
-  return c
-      .exec("UPDATE sessions SET revoked_at = $2, revoke_code = $3 WHERE user_id = $1 AND revoked_at IS NULL",
-            {userId, now, code})
-      .affected;
+  return endSessions(c, "user_id = $3", {userId}, code, now);
 }
 
 void revokeByRefreshHash(store::Connection& c, const std::string& refreshHash, const std::string& code,
                          std::int64_t now) {
-  c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = $3 WHERE refresh_hash = $1 AND revoked_at IS NULL",
-         {refreshHash, now, code});
-  c.exec("UPDATE sessions SET revoked_at = $2, revoke_code = $3 WHERE revoked_at IS NULL AND id IN "
-         "(SELECT session_id FROM rotated_refresh_tokens WHERE hash = $1)",
-         {refreshHash, now, code});
+  endSessions(c, "(refresh_hash = $3 OR id IN (SELECT session_id FROM rotated_refresh_tokens WHERE hash = $3))",
+              {refreshHash}, code, now);
 }
 
 std::optional<SessionOfUser> findSessionOfUser(store::Connection& c, const std::string& sessionId,
