@@ -25,9 +25,7 @@ int main(int argc, char** argv) {
   try {
     auto ctx = buildContext(parseServerConfig(args));
     Application app(*ctx);
-    const int threads = ctx->config.threads > 0 ? ctx->config.threads
-                                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    http::HttpServer server(app, ctx->config, threads);
+    http::HttpServer server(app, ctx->config, networkThreadCount(ctx->config));
     server.listen();
     server.every(std::chrono::hours(1), [&] {
       accounts::eraseDueAccounts(*ctx);

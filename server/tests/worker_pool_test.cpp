@@ -1,11 +1,16 @@
-// The hashing pool: bounded, and a coroutine waiting on it leaves its io_context free for other work.
+// The worker pool: bounded, and a coroutine waiting on it leaves its io_context free for other work.
 #include <gtest/gtest.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 
+#include <atomic>
 #include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 #include <stdexcept>
 
 #include "util/worker_pool.hpp"
@@ -44,13 +49,16 @@ TEST(WorkerPool, AwaitingCoroutineLeavesItsThreadFreeAndGetsResultsErrorsAndRefu
       io,
       [&]() -> asio::awaitable<void> {
         asio::post(io, [&] { otherHandlerRan.set_value(); });
-        auto value = co_await runOnPool(pool, [ran] {
+        // Jobs are named, never written inside the co_await (see runOnPool).
+        auto waitsForTheOtherHandler = [ran] {
           ran.wait();
           return 42;
-        });
+        };
+        auto value = co_await runOnPool(pool, std::move(waitsForTheOtherHandler));
         result = value.value_or(-1);
         try {
-          co_await runOnPool(pool, []() -> int { throw std::runtime_error("hash failed"); });
+          auto failing = []() -> int { throw std::runtime_error("hash failed"); };
+          co_await runOnPool(pool, std::move(failing));
         } catch (const std::runtime_error&) { errorSeen = true; }
         // Fill the single worker and the one queue place, then ask again: refused, not waited for.
         std::promise<void> hold;
@@ -62,7 +70,8 @@ TEST(WorkerPool, AwaitingCoroutineLeavesItsThreadFreeAndGetsResultsErrorsAndRefu
         }));
         busy.get_future().wait();
         EXPECT_TRUE(pool.submit([holding] { holding.wait(); }));
-        refusalSeen = !(co_await runOnPool(pool, [] { return 1; })).has_value();
+        auto one = [] { return 1; };
+        refusalSeen = !(co_await runOnPool(pool, std::move(one))).has_value();
         hold.set_value();
       },
       asio::detached);
@@ -70,4 +79,39 @@ TEST(WorkerPool, AwaitingCoroutineLeavesItsThreadFreeAndGetsResultsErrorsAndRefu
   EXPECT_EQ(result, 42);
   EXPECT_TRUE(errorSeen);
   EXPECT_TRUE(refusalSeen);
+}
+
+// The network threads' shape: several io_contexts, one thread each, many requests in flight on each.
+// Every coroutine must come back on its own thread with its own answer; a hand-off that lets the pool
+// thread touch the caller's state after handing back corrupted the heap under such a burst.
+TEST(WorkerPool, ManyCoroutinesOnSeveralThreadsEachResumeAtHomeWithTheirOwnAnswer) {
+  constexpr int kContexts = 4, kPerContext = 300;
+  WorkerPool pool(3, kContexts * kPerContext);
+  std::vector<std::unique_ptr<asio::io_context>> contexts;
+  std::vector<int> answered(kContexts * kPerContext, 0);
+  std::atomic<int> wrongThread{0}, refused{0};
+  for (int c = 0; c < kContexts; ++c) {
+    contexts.push_back(std::make_unique<asio::io_context>(1));
+    for (int i = 0; i < kPerContext; ++i) {
+      const int id = c * kPerContext + i;
+      asio::co_spawn(
+          *contexts.back(),
+          [&, id]() -> asio::awaitable<void> {
+            const auto home = std::this_thread::get_id();
+            auto text = std::make_shared<std::string>(std::to_string(id));
+            auto doubled = [text] { return std::stoi(*text) * 2; };
+            auto value = co_await runOnPool(pool, std::move(doubled));
+            if (std::this_thread::get_id() != home) ++wrongThread;
+            if (!value) ++refused;
+            else answered[static_cast<std::size_t>(id)] = *value;
+          },
+          asio::detached);
+    }
+  }
+  std::vector<std::thread> threads;
+  for (auto& io : contexts) threads.emplace_back([&io] { io->run(); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrongThread.load(), 0);
+  EXPECT_EQ(refused.load(), 0);
+  for (int id = 0; id < kContexts * kPerContext; ++id) ASSERT_EQ(answered[static_cast<std::size_t>(id)], id * 2) << id;
 }

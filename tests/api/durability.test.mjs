@@ -22,6 +22,8 @@ test('registrations answered 200 survive kill -9', async () => {
     tokens.set(email, v.json.verificationToken);
   }
   const answered = [];
+  let firstAnswered;
+  const first = new Promise((resolve) => { firstAnswered = resolve; });
   const attempts = emails.map(async (email, i) => {
     await new Promise((r) => setTimeout(r, i * 3));
     try {
@@ -29,10 +31,11 @@ test('registrations answered 200 survive kill -9', async () => {
         ...device(), email, password: 'burst password 1', role: 'driver', fullName: `Driver ${i}`, phone: '09012345678',
         profileData: { birthDate: '1990-04-01' }, consents: { terms: true, privacy: true, version: '2026.1' }, verificationToken: tokens.get(email),
       });
-      if (r.status === 200) answered.push(email);
+      if (r.status === 200) { answered.push(email); firstAnswered(); }
     } catch { /* the connection died with the server */ }
   });
-  await new Promise((r) => setTimeout(r, 40));
+  // Killed as soon as one registration has been answered, with the rest of the burst still in flight.
+  await Promise.race([first, Promise.all(attempts)]);
   await srv.kill();
   await Promise.all(attempts);
   assert.ok(answered.length > 0, 'some registrations completed before the kill');

@@ -345,12 +345,12 @@ Response logout(Context& ctx, Request& req) {
 
 void registerAuthRoutes(http::Router& router, Context& ctx) {
   auto bind = [&ctx](Response (*fn)(Context&, Request&)) { return [&ctx, fn](Request& r) { return fn(ctx, r); }; };
-  router.add("POST", "/api/auth/login", bind(login));
-  router.add("POST", "/api/auth/register", bind(registerAccount));
+  router.add("POST", "/api/auth/login", bind(login), http::Cost::Heavy);
+  router.add("POST", "/api/auth/register", bind(registerAccount), http::Cost::Heavy);
   router.add("POST", "/api/auth/send-otp", bind(sendOtpRoute));
   router.add("POST", "/api/auth/verify-otp", bind(verifyOtpRoute));
   router.add("POST", "/api/auth/check-email", bind(checkEmail));
-  router.add("POST", "/api/auth/reset-password", bind(resetPassword));
+  router.add("POST", "/api/auth/reset-password", bind(resetPassword), http::Cost::Heavy);
   router.add("POST", "/api/auth/refresh", bind(refresh));
   router.add("POST", "/api/auth/logout", bind(logout));
 }

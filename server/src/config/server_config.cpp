@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 #include <stdexcept>
 
 #include "translation/translation_service.hpp"
@@ -103,6 +104,9 @@ void apply(ServerConfig& c, const std::string& name, const std::string& v) {
     c.maxConnections = static_cast<std::size_t>(toInteger("--max-connections", v, 0, 1000000));
   else if (name == "password-queue")
     c.passwordQueue = static_cast<std::size_t>(toInteger("--password-queue", v, 0, 100000));
+  else if (name == "storage-threads") c.storageThreads = static_cast<int>(toInteger("--storage-threads", v, 0, 1024));
+  else if (name == "storage-queue")
+    c.storageQueue = static_cast<std::size_t>(toInteger("--storage-queue", v, 0, 1000000));
   else if (name == "call-sockets-per-user")
     c.callSocketsPerUser = static_cast<std::size_t>(toInteger("--call-sockets-per-user", v, 1, 100));
   else if (name == "fast-password-hashing") c.fastPasswordHashing = v == "1" || v == "true" || v == "yes";
@@ -140,6 +144,8 @@ const std::map<std::string, const char*>& environmentNames() {
       {"trusted-proxies", "ZELVO_TRUSTED_PROXIES"},
       {"max-connections", "ZELVO_MAX_CONNECTIONS"},
       {"password-queue", "ZELVO_PASSWORD_QUEUE"},
+      {"storage-threads", "ZELVO_STORAGE_THREADS"},
+      {"storage-queue", "ZELVO_STORAGE_QUEUE"},
       {"call-sockets-per-user", "ZELVO_CALL_SOCKETS_PER_USER"},
       {"fast-password-hashing", "ZELVO_FAST_PASSWORD_HASHING"},
       {"no-rate-limits", "ZELVO_NO_RATE_LIMITS"},
@@ -155,6 +161,16 @@ const std::vector<std::string> kBooleanFlags{"trust-proxy", "fast-password-hashi
 }  // namespace
 
 std::vector<http::AddressRange> defaultTrustedProxies() { return parseRanges("--trusted-proxies", "127.0.0.0/8,::1"); }
+
+int networkThreadCount(const ServerConfig& config) {
+  return config.threads > 0 ? config.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+int storageThreadCount(const ServerConfig& config) {
+  if (config.storageThreads > 0) return config.storageThreads;
+  // Storage threads mostly wait (on the database, on a lock), so there are more of them than cores.
+  return static_cast<int>(std::max(8u, 4 * std::max(1u, std::thread::hardware_concurrency())));
+}
 
 ServerConfig parseServerConfig(const std::vector<std::string>& args, std::vector<std::string>* rest) {
   ServerConfig c;
@@ -273,6 +289,9 @@ options (environment variable in brackets):
   --max-connections N       open connections at most; more wait to be accepted, 0 = from the open-file
                             limit (ZELVO_MAX_CONNECTIONS) [0]
   --password-queue N        sign-ins waiting for a hashing worker before 503 (ZELVO_PASSWORD_QUEUE) [64]
+  --storage-threads N       threads for requests that use the database, 0 = four per core, at least 8
+                            (ZELVO_STORAGE_THREADS) [0]
+  --storage-queue N         such requests waiting for a thread before 503 (ZELVO_STORAGE_QUEUE) [2048]
   --call-sockets-per-user N call sockets per account; a newer one closes the oldest (ZELVO_CALL_SOCKETS_PER_USER) [5]
   --translate-url URL       outside listing translation service, LibreTranslate form; https, or http to loopback (ZELVO_TRANSLATE_URL) [none: rules only]
   --translate-key KEY       that service's key (ZELVO_TRANSLATE_KEY)

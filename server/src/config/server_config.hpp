@@ -36,6 +36,8 @@ struct ServerConfig {
   std::vector<http::AddressRange> trustedProxies = defaultTrustedProxies();
   std::size_t maxConnections = 0;      // beyond it new connections wait in the backlog; 0: from the file limit
   std::size_t passwordQueue = 64;      // password checks waiting for a hashing worker; more get 503
+  int storageThreads = 0;              // threads running storage work, 0: four per core (at least 8)
+  std::size_t storageQueue = 2048;     // storage requests waiting for such a thread; more get 503
   std::size_t callSocketsPerUser = 5;  // a newer call socket closes the account's oldest beyond this
   bool fastPasswordHashing = false;    // lowest argon2id cost, for tests and benchmarks only
   bool rateLimitsOff = false;          // per-address request limits off, for load tests only
@@ -50,6 +52,10 @@ struct ServerConfig {
 // message meant for the operator on unknown flags or bad values. Unconsumed positional words are
 // returned in `rest`.
 ServerConfig parseServerConfig(const std::vector<std::string>& args, std::vector<std::string>* rest = nullptr);
+
+// The network threads and the storage threads the configuration asks for (0 resolved from the cores).
+int networkThreadCount(const ServerConfig& config);
+int storageThreadCount(const ServerConfig& config);
 
 // Fills the defaults that depend on the data directory and creates the directories.
 void resolveDirectories(ServerConfig& config);

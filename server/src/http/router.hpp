@@ -13,8 +13,8 @@ namespace zelvo::server::http {
 using RouteHandler = std::function<Response(Request&)>;
 
 // What a route's handler may block on. A network thread serves many connections, so work that can block
-// it belongs on a bounded worker pool while the thread serves the others. Heavy routes go to the pool;
-// Storage routes still run on the network thread until storage calls move to a pool of their own.
+// it belongs on a bounded worker pool while the thread serves the others: Heavy routes go to the hashing
+// pool, Storage routes to the storage pool, Light routes run on the network thread.
 enum class Cost {
   Light,    // answered from memory (no storage, no hashing)
   Storage,  // may call the database (the default, so a new route is never taken for light by mistake)

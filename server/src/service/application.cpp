@@ -84,6 +84,7 @@ Application::Application(Context& ctx)
     : ctx_(ctx),
       log_(ctx.config.accessLog),
       heavyWork_(std::max(1u, std::thread::hardware_concurrency()), ctx.config.passwordQueue),
+      storageWork_(static_cast<std::size_t>(storageThreadCount(ctx.config)), ctx.config.storageQueue),
       callSockets_(ctx.config.callSocketsPerUser) {
   // Every feature registers its own routes (see <feature>/<feature>_routes.hpp).
   registerContentRoutes(router_, ctx_);
@@ -121,12 +122,17 @@ boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
   const http::RouteHandler* handler = nullptr;
   http::Cost cost = http::Cost::Light;
   std::optional<http::Response> res = route(req, &handler, &cost);
-  if (!res && cost == http::Cost::Heavy) {
-    // The job gets its own copy: should the connection be torn down (shutdown) while it waits in the
-    // queue, nothing it reads goes away under it.
-    auto copy = std::make_shared<http::Request>(req);
-    std::optional<http::Response> ran =
-        co_await runOnPool(heavyWork_, [this, handler, copy] { return invoke(*handler, *copy); });
+  if (!res && cost != http::Cost::Light) {
+    // Work that may block (hashing, the database) runs on a pool so this thread keeps serving its other
+    // connections. The job gets its own copy: should the connection be torn down (shutdown) while it
+    // waits in the queue, nothing it reads goes away under it.
+    auto& pool = cost == http::Cost::Heavy ? heavyWork_ : storageWork_;
+    // The body moves rather than copies (uploads can be megabytes); nothing below reads it.
+    std::string body = std::move(req.body);
+    http::Request copy = req;
+    copy.body = std::move(body);
+    auto job = [this, handler, request = std::move(copy)]() mutable { return invoke(*handler, request); };
+    std::optional<http::Response> ran = co_await runOnPool(pool, std::move(job));
     res = std::move(ran);
     if (!res) {
       res = http::Response::error(503, "SERVER_BUSY", "The server is busy. Please try again in a moment.");

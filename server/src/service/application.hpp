@@ -54,7 +54,8 @@ class Application final : public http::Handler {
   http::Router router_;
   http::WsRouter wsRouter_;
   AccessLog log_;
-  WorkerPool heavyWork_;
+  WorkerPool heavyWork_;    // password hashing
+  WorkerPool storageWork_;  // everything that may wait on the database
   calls::CallRegistry callSockets_;
 };
 

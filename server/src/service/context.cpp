@@ -1,7 +1,5 @@
 #include "service/context.hpp"
 
-#include <thread>
-
 #include "util/crypto.hpp"
 
 namespace zelvo::server {
@@ -10,9 +8,9 @@ std::unique_ptr<Context> buildContext(ServerConfig config) {
   crypto::initialise();
   resolveDirectories(config);
   auto ctx = std::make_unique<Context>();
-  const int threads =
-      config.threads > 0 ? config.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  ctx->db = store::openDatabase(config.databaseUrl, threads + 1);
+  // A connection for every thread that may hold one at once: storage threads, network threads (sockets
+  // that touch storage), and the background jobs.
+  ctx->db = store::openDatabase(config.databaseUrl, storageThreadCount(config) + networkThreadCount(config) + 1);
   store::migrate(*ctx->db);
   ctx->signer = std::make_unique<JwtSigner>(loadOrCreateSigningSecret(config));
   ctx->mail = std::make_unique<mail::OutboxSender>(config.mailOutbox, "Zelvo <no-reply@zelvo.local>");

@@ -1,15 +1,17 @@
 #pragma once
-// A small pool of threads for CPU-heavy work (password hashing) that must not run on the network threads:
+// A pool of threads for work that must not run on the network threads (password hashing, the database):
 // a request that needs it waits for a worker without holding up the other connections of its thread.
 // The number of jobs admitted is bounded, so a burst turns into quick "busy" answers instead of an
 // ever-growing wait.
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/async_result.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -44,25 +46,45 @@ class WorkerPool {
   std::vector<std::thread> threads_;
 };
 
-// Runs fn on the pool and resumes the calling coroutine on its own executor with the result; nullopt
-// when the pool refused the job (full). An exception thrown by fn is rethrown in the coroutine.
-// asio's co_spawn carries the result back and resumes the caller on its own executor, so nothing here
-// hands values between threads by hand.
-template <class F>
-boost::asio::awaitable<std::optional<std::invoke_result_t<F&>>> runOnPool(WorkerPool& pool, F fn) {
-  using Result = std::invoke_result_t<F&>;
-  if (!pool.tryAdmit()) co_return std::nullopt;
-  struct Admission {
-    WorkerPool& pool;
-    ~Admission() { pool.release(); }
-  } admission{pool};
-  // The job's result travels as an optional so that Result need not be default-constructible.
-  auto job = [fn = std::move(fn)]() mutable -> boost::asio::awaitable<std::optional<Result>> {
-    co_return std::optional<Result>(fn());
+// Runs job on the pool and resumes the awaiting coroutine on its own executor with the result; nullopt
+// when the pool refused the job (full). An exception thrown by the job is rethrown in the coroutine.
+// The hand-off is a plain post to the pool and a plain post back to the caller's executor, and the job
+// (with everything it captured) is destroyed on the pool thread before the caller resumes, so the two
+// threads never share an object.
+// Not a coroutine, and callers pass a named job: GCC 12 destroys a capturing lambda twice when it is
+// written inside a co_await expression, and a coroutine's by-value parameters suffer the same.
+template <class Job>
+boost::asio::awaitable<std::optional<std::invoke_result_t<Job&>>> runOnPool(WorkerPool& pool, Job&& job) {
+  using Task = std::decay_t<Job>;
+  using Result = std::invoke_result_t<Task&>;
+  using Answer = std::optional<Result>;
+  auto initiate = [&pool](auto handler, Task task) {
+    auto work = boost::asio::make_work_guard(handler);
+    if (!pool.tryAdmit()) {
+      auto home = work.get_executor();
+      boost::asio::post(home, [handler = std::move(handler), work = std::move(work)]() mutable {
+        std::move(handler)(std::exception_ptr(), Answer());
+      });
+      return;
+    }
+    boost::asio::post(pool.executor(),
+                      [&pool, task = std::move(task), handler = std::move(handler), work = std::move(work)]() mutable {
+                        std::exception_ptr failure;
+                        Answer result;
+                        try {
+                          Task running = std::move(task);
+                          result.emplace(running());
+                        } catch (...) { failure = std::current_exception(); }
+                        pool.release();
+                        auto home = work.get_executor();
+                        boost::asio::post(home, [handler = std::move(handler), work = std::move(work), failure,
+                                                 result = std::move(result)]() mutable {
+                          std::move(handler)(failure, std::move(result));
+                        });
+                      });
   };
-  std::optional<Result> result =
-      co_await boost::asio::co_spawn(pool.executor(), std::move(job), boost::asio::use_awaitable);
-  co_return result;
+  return boost::asio::async_initiate<const boost::asio::use_awaitable_t<>&, void(std::exception_ptr, Answer)>(
+      std::move(initiate), boost::asio::use_awaitable, Task(std::forward<Job>(job)));
 }
 
 }  // namespace zelvo::server
