@@ -1,4 +1,4 @@
-// Sign-in storm: CLIENTS clients sign in back to back for SECONDS seconds (real argon2id cost) while a
+// Sign-in storm: CLIENTS clients sign in back to back (waiting out Retry-After on a 503) for SECONDS seconds (real argon2id cost) while a
 // probe reads GET /api/content every 20 ms on its own connection. Prints, per 10 s window and overall,
 // the probe's latency and the sign-in throughput and latency, so a slow network thread shows at once.
 // Usage: node bench/server/signin-load.mjs [SECONDS=60] [CLIENTS=200]   (ZELVO_BUILD_DIR picks the build)
@@ -56,7 +56,12 @@ async function probe() {
 }
 async function client(n) {
   const body = JSON.stringify({ email: `load${n % accounts}@example.com`, password, deviceId: `load_${n}`, platform: 'linux' });
-  while (performance.now() < end) signIns.push(await request(loadAgent, 'POST', '/api/auth/login', body));
+  while (performance.now() < end) {
+    const answer = await request(loadAgent, 'POST', '/api/auth/login', body);
+    signIns.push(answer);
+    // A well-behaved client retries a busy answer after the Retry-After the server gave (1 s).
+    if (answer.status === 503) await new Promise((r) => setTimeout(r, 1000));
+  }
 }
 await Promise.all([probe(), ...Array.from({ length: clients }, (_, n) => client(n))]);
 
