@@ -80,7 +80,8 @@ json listingView(json record, const std::optional<AuthorStanding>& author, Phone
     record["isContractVerified"] = author->verified;
     if (author->verified && author->verifiedAt) record["authorVerifiedAt"] = isoTime(*author->verifiedAt);
   }
-  if (!engine::isInactive(record) && hasEnded(record, nowMs)) record["status"] = "expired";
+  // The end date first: it is cheap, and most listings have not ended.
+  if (hasEnded(record, nowMs) && !engine::isInactive(record)) record["status"] = "expired";
   return record;
 }
 
