@@ -237,16 +237,21 @@ describe('home by role', () => {
     });
   }
 
-  it('every coming-soon page says what it will hold, not one sentence for all', async () => {
+  it('every coming-soon page says what it will hold, not one sentence for all; listings and applications are real pages', async () => {
     const { page, context } = await openHome({ local: company({ status: 'verified' }) });
     const sentences = new Set();
-    for (const card of ['employees', 'my_ads', 'applications']) {
+    for (const card of ['employees', 'hiring_guide']) {
       await page.click('.tab-bar [data-tab="home"]');
       await page.click(`[data-card="${card}"]`);
       await page.waitForSelector('[data-screen="profile"] [data-coming-soon] p');
       sentences.add(await page.textContent('[data-screen="profile"] [data-coming-soon] p'));
     }
-    assert.equal(sentences.size, 3, [...sentences].join(' | '));
+    assert.equal(sentences.size, 2, [...sentences].join(' | '));
+    for (const [card, page_] of [['my_ads', '[data-my-ads]'], ['applications', '[data-applications-page]']]) {
+      await page.click('.tab-bar [data-tab="home"]');
+      await page.click(`[data-card="${card}"]`);
+      await page.waitForSelector(`[data-screen="profile"] ${page_}`);
+    }
     await context.close();
   });
 
