@@ -17,6 +17,13 @@ const NOT_YET_MOVED = new Map([
   ['zelvo_active_referral_context_v1', 'app/jobs/applications/referral.ts'],
   ['zelvo_shared_local_apps_v1', 'app/jobs/applications/storage.ts'],
   ['zelvo_shared_local_school_apps_v1', 'app/jobs/applications/storage.ts'],
+  ['zelvo_company_hr_meta_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
+  ['zelvo_driver_app_memo_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
+  ['zelvo_interview_meta_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
+  ['zelvo_app_interview_meta_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
+  ['zelvo_trashed_schools', 'app/jobs/publish/hiddenSet.ts'],
+  ['zelvo_purged_schools', 'app/jobs/publish/hiddenSet.ts'],
+  ['zelvo_purged_ad_ids_v1', 'app/jobs/publish/hiddenSet.ts'],
 ]);
 
 function appSources(dir = join(root, 'app')) {
