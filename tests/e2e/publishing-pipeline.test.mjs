@@ -94,6 +94,11 @@ before(async () => {
   backend = await startBackend({ allowedOrigins: [`http://127.0.0.1:${port}`] });
   app = await startDevPage({ page: 'job-apply-app', port, apiBase: backend.url });
   browser = await launchBrowser();
+  // Vite transforms the whole shell on its first request; doing that once here keeps the first test's
+  // navigation within its usual bounds on a busy machine.
+  const warm = await browser.newContext();
+  await (await warm.newPage()).goto(`${app.url}/`, { timeout: 180_000 });
+  await warm.close();
 });
 
 after(async () => {
