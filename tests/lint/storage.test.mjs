@@ -11,21 +11,6 @@ import ts from 'typescript';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 
-// Files that still spell keys app/session/accountStorageKeys.ts declares; each is to import them from there.
-const NOT_YET_MOVED = new Map([
-  ['zelvo_referrer_id', 'app/jobs/applications/referral.ts'],
-  ['zelvo_active_referral_context_v1', 'app/jobs/applications/referral.ts'],
-  ['zelvo_shared_local_apps_v1', 'app/jobs/applications/storage.ts'],
-  ['zelvo_shared_local_school_apps_v1', 'app/jobs/applications/storage.ts'],
-  ['zelvo_company_hr_meta_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
-  ['zelvo_driver_app_memo_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
-  ['zelvo_interview_meta_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
-  ['zelvo_app_interview_meta_v1', 'app/jobs/applications/manage/interviewMeta.ts'],
-  ['zelvo_trashed_schools', 'app/jobs/publish/hiddenSet.ts'],
-  ['zelvo_purged_schools', 'app/jobs/publish/hiddenSet.ts'],
-  ['zelvo_purged_ad_ids_v1', 'app/jobs/publish/hiddenSet.ts'],
-]);
-
 function appSources(dir = join(root, 'app')) {
   const out = [];
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
@@ -68,9 +53,7 @@ function keySpellings(files) {
 test('every storage key literal in app/ is written once, by its owner', () => {
   const places = keySpellings(appSources());
   assert.ok(places.has('zelvo_jwt_token'), 'the scan must see the session keys');
-  const repeated = [...places]
-    .map(([key, files]) => [key, files.filter((file) => NOT_YET_MOVED.get(key) !== file)])
-    .filter(([, files]) => files.length > 1);
+  const repeated = [...places].filter(([, files]) => files.length > 1);
   assert.deepEqual(repeated, [], 'import the owner\'s exported key instead of spelling it again');
 });
 

@@ -1,14 +1,14 @@
 // Referrals: the context captured from an opened share link (valid 7 days, bound to one listing), and the
 // code a driver types or pastes (a share link, a "SHK-" token or a plain referrer id).
 import { API_BASE, PUBLIC_WEB_ORIGIN } from '../../api/config';
+import { REFERRAL_CONTEXT_KEY, REFERRER_ID_KEY } from '../../session/accountStorageKeys';
 import { isImpersonating } from '../../session/impersonation';
 import { local, session } from '../../shared/storage';
 import { referralTokenFor } from './serverRecords';
 import { listingRewardInfo } from './records';
 import { isRecordObject, type ListingKind, type RawRecord } from './types';
 
-export const REFERRER_ID_KEY = 'zelvo_referrer_id';
-export const REFERRAL_CONTEXT_KEY = 'zelvo_active_referral_context_v1';
+export { REFERRER_ID_KEY, REFERRAL_CONTEXT_KEY };
 export const REFERRAL_CONTEXT_TTL_MS = 604_800_000;
 
 const text = (v: unknown): string => (typeof v === 'string' ? v.trim() : typeof v === 'number' && Number.isFinite(v) ? String(v) : '');

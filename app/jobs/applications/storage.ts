@@ -4,12 +4,13 @@
 import { GUEST_NAME } from '../../shared/guestProfile';
 import { readUserDraft, writeUserDraft } from '../../session/drafts';
 import { isImpersonating, isEndedImpersonationTab } from '../../session/impersonation';
+import { LOCAL_APPLICATIONS_KEY, LOCAL_SCHOOL_APPLICATIONS_KEY } from '../../session/accountStorageKeys';
 import { local } from '../../shared/storage';
 import { idText, isDemoApplicationTarget, isDevId, isLocalId, isValidRecordId } from './ids';
 import { isRecordObject, normalizeStatus, PHONE_VISIBLE_STATUSES, targetKey, type Application, type ListingKind } from './types';
 
-export const LOCAL_APPS_PREFIX = 'zelvo_shared_local_apps_v1:';
-export const LOCAL_SCHOOL_APPS_PREFIX = 'zelvo_shared_local_school_apps_v1:';
+export const LOCAL_APPS_PREFIX = `${LOCAL_APPLICATIONS_KEY}:`;
+export const LOCAL_SCHOOL_APPS_PREFIX = `${LOCAL_SCHOOL_APPLICATIONS_KEY}:`;
 export const STORE_SECTION = { job: 'applications', school: 'school_applications' } as const;
 
 export const MAX_LOCAL_PENDING = 100;

@@ -1,5 +1,6 @@
 // The trash of the profile area: a bounded set of listing keys ("ad_job:<id>", "ad_school:<id>") per account,
 // plus the set deleted for good that the feed also reads.
+import { PURGED_AD_IDS_KEY, PURGED_SCHOOLS_KEY, TRASHED_SCHOOLS_KEY } from '../../session/accountStorageKeys';
 import { readUserDraft, writeUserDraft } from '../../session/drafts';
 import { local } from '../../shared/storage';
 import type { AdKind } from './form';
@@ -39,9 +40,9 @@ export function removeKeys(section: string, owner: string, keys: string[]): Set<
   return next;
 }
 
-const TRASHED_SCHOOLS = 'zelvo_trashed_schools';
-const PURGED_SCHOOLS = 'zelvo_purged_schools';
-const PURGED_IDS = 'zelvo_purged_ad_ids_v1:';
+const TRASHED_SCHOOLS = TRASHED_SCHOOLS_KEY;
+const PURGED_SCHOOLS = PURGED_SCHOOLS_KEY;
+const PURGED_IDS = `${PURGED_AD_IDS_KEY}:`;
 
 function editIdList(key: string, add: string[], remove: string[] = []): void {
   const stored = local.getJson<unknown>(key, []);

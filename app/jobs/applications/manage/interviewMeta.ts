@@ -2,12 +2,18 @@
 // hold different fields; whatever belongs to the other side is stripped on every read and write, so a
 // shared device or a copied store never shows one side's private notes to the other.
 import { callEngine } from '../../../platform/engine';
+import {
+  APP_INTERVIEW_META_KEY,
+  COMPANY_HR_META_KEY,
+  DRIVER_APP_MEMO_KEY,
+  INTERVIEW_META_KEY,
+} from '../../../session/accountStorageKeys';
 import { local } from '../../../shared/storage';
 
 export const META_EVENT = 'zelvo-interview-meta-updated';
-const COMPANY_PREFIX = 'zelvo_company_hr_meta_v1:';
-const DRIVER_PREFIX = 'zelvo_driver_app_memo_v1:';
-const LEGACY_KEYS = ['zelvo_interview_meta_v1', 'zelvo_app_interview_meta_v1'];
+const COMPANY_PREFIX = `${COMPANY_HR_META_KEY}:`;
+const DRIVER_PREFIX = `${DRIVER_APP_MEMO_KEY}:`;
+const LEGACY_KEYS = [INTERVIEW_META_KEY, APP_INTERVIEW_META_KEY];
 
 export type MetaSide = 'company' | 'driver';
 
