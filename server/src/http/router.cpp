@@ -19,9 +19,14 @@ std::vector<std::string_view> splitPath(std::string_view path) {
 }
 
 void Router::add(std::string method, std::string pattern, RouteHandler handler, Cost cost) {
-  Route r{std::move(method), {}, std::move(handler), cost};
+  Route r{std::move(method), {}, std::move(handler), cost, {}};
   for (auto s : splitPath(pattern)) r.segments.emplace_back(s);
   routes_.push_back(std::move(r));
+}
+
+void Router::add(std::string method, std::string pattern, RouteHandler handler, MemoryAnswer fromMemory) {
+  add(std::move(method), std::move(pattern), std::move(handler), Cost::Storage);
+  routes_.back().fromMemory = std::move(fromMemory);
 }
 
 bool Router::matches(const Route& r, const std::vector<std::string_view>& parts,
@@ -39,7 +44,8 @@ bool Router::matches(const Route& r, const std::vector<std::string_view>& parts,
   return true;
 }
 
-Router::Match Router::match(Request& req, const RouteHandler** handler, Cost* cost) const {
+Router::Match Router::match(Request& req, const RouteHandler** handler, Cost* cost,
+                            const MemoryAnswer** fromMemory) const {
   const auto parts = splitPath(req.path);
   bool pathKnown = false;
   for (const auto& r : routes_) {
@@ -51,6 +57,7 @@ Router::Match Router::match(Request& req, const RouteHandler** handler, Cost* co
       matches(r, parts, &req.params);
       *handler = &r.handler;
       if (cost) *cost = r.cost;
+      if (fromMemory) *fromMemory = r.fromMemory ? &r.fromMemory : nullptr;
       return Match::Found;
     }
   }

@@ -2,6 +2,7 @@
 // Method + path pattern dispatch. Patterns are literal segments and ":name" captures
 // ("/api/auth/sessions/:id"); a path that matches a pattern under another method answers 405.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,20 @@ enum class Cost {
   Heavy,    // mostly CPU (password hashing): on the worker pool
 };
 
+// An answer a storage route can sometimes give from memory (a cached page), tried on the network thread
+// before the request goes to the storage pool; nullopt sends it on as usual.
+using MemoryAnswer = std::function<std::optional<Response>(Request&)>;
+
 class Router {
  public:
   void add(std::string method, std::string pattern, RouteHandler handler, Cost cost = Cost::Storage);
+  // A storage route with an answer from memory for the requests it can serve without the database.
+  void add(std::string method, std::string pattern, RouteHandler handler, MemoryAnswer fromMemory);
 
   enum class Match { Found, WrongMethod, NotFound };
   // On Found, fills req.params, points `handler` at the route's handler and tells its cost.
-  Match match(Request& req, const RouteHandler** handler, Cost* cost = nullptr) const;
+  Match match(Request& req, const RouteHandler** handler, Cost* cost = nullptr,
+              const MemoryAnswer** fromMemory = nullptr) const;
   // Methods registered for the request's path (for 405 Allow and CORS preflight).
   std::vector<std::string> methodsFor(const std::string& path) const;
 
@@ -37,6 +45,7 @@ class Router {
     std::vector<std::string> segments;
     RouteHandler handler;
     Cost cost = Cost::Storage;
+    MemoryAnswer fromMemory;
   };
   static bool matches(const Route& r, const std::vector<std::string_view>& parts,
                       std::map<std::string, std::string>* params);

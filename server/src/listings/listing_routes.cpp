@@ -62,16 +62,12 @@ std::string param(const std::map<std::string, std::string>& q, const char* key) 
   return v == "all" ? std::string() : std::string(zelvo::text::utf8Prefix(v, 200));
 }
 
-Response list(Context& ctx, Request& req, Kind kind) {
-  const auto q = listings::parseQuery(req.query);
+// The filters of a list request that need neither the database nor a signed-in reader.
+listings::ListQuery publicFilters(const std::map<std::string, std::string>& q, Kind kind) {
   listings::ListQuery query;
   query.kind = kind;
   query.limit = intParam(q, "limit", 20);
   query.cursor = param(q, "cursor");
-  if (const auto since = param(q, "since"); !since.empty()) {
-    query.since = listings::parseTimeMs(since);
-    if (!query.since) return Response::error(400, "VALIDATION_ERROR", "since must be an ISO 8601 time.");
-  }
   query.prefecture = param(q, "prefecture");
   query.city = param(q, "city");
   query.station = param(q, "station");
@@ -80,6 +76,35 @@ Response list(Context& ctx, Request& req, Kind kind) {
   if (query.q.empty()) query.q = param(q, "q");
   query.minSalary = std::max(0, intParam(q, "minSalary", 0));
   query.authorId = param(q, "authorId");
+  return query;
+}
+
+// Public pages (not change feeds, not one's own list) may come from the page cache under this key.
+std::string pageKey(const listings::ListQuery& query, Kind kind) {
+  std::string key;
+  for (const auto& part :
+       {std::string(listings::kindName(kind)), std::to_string(query.limit), query.cursor, query.prefecture, query.city,
+        query.station, query.license, query.q, std::to_string(query.minSalary), query.authorId})
+    (key += part) += '\x1f';
+  return key;
+}
+
+// A public page the cache still holds, found without the database (run on the network thread).
+std::optional<Response> cachedPage(const Request& req, Kind kind) {
+  const auto q = listings::parseQuery(req.query);
+  if (!param(q, "since").empty() || param(q, "mine") == "1") return std::nullopt;
+  if (auto cached = listings::pageCache().get(pageKey(publicFilters(q, kind), kind)))
+    return Response::jsonText(200, std::move(*cached));
+  return std::nullopt;
+}
+
+Response list(Context& ctx, Request& req, Kind kind) {
+  const auto q = listings::parseQuery(req.query);
+  listings::ListQuery query = publicFilters(q, kind);
+  if (const auto since = param(q, "since"); !since.empty()) {
+    query.since = listings::parseTimeMs(since);
+    if (!query.since) return Response::error(400, "VALIDATION_ERROR", "since must be an ISO 8601 time.");
+  }
   query.now = nowMs();
   if (param(q, "mine") == "1") {
     // One's own list, paused and hidden listings included: only for the signed-in author.
@@ -94,10 +119,7 @@ Response list(Context& ctx, Request& req, Kind kind) {
   // Public pages (not change feeds, not one's own list) may come from the page cache.
   std::string cacheKey;
   if (!query.since && !query.own) {
-    for (const auto& part :
-         {std::string(listings::kindName(kind)), std::to_string(query.limit), query.cursor, query.prefecture,
-          query.city, query.station, query.license, query.q, std::to_string(query.minSalary), query.authorId})
-      (cacheKey += part) += '\x1f';
+    cacheKey = pageKey(query, kind);
     if (auto cached = listings::pageCache().get(cacheKey)) return Response::jsonText(200, std::move(*cached));
   }
   const std::uint64_t generation = listings::pageCache().generation();
@@ -326,7 +348,9 @@ void registerListingRoutes(http::Router& router, Context& ctx) {
              }));
   for (Kind kind : {Kind::Job, Kind::School}) {
     const std::string base = kind == Kind::Job ? "/api/jobs" : "/api/schools";
-    router.add("GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); });
+    router.add(
+        "GET", base, [&ctx, kind](Request& req) { return list(ctx, req, kind); },
+        http::MemoryAnswer([kind](Request& req) { return cachedPage(req, kind); }));
     router.add("GET", base + "/:id", [&ctx, kind](Request& req) { return getOne(ctx, req, kind); });
     router.add("POST", base,
                api::signedIn(ctx, [kind](Context& c, Request& r, Principal& p) { return create(c, r, p, kind); }));

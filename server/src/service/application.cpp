@@ -121,7 +121,9 @@ boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
   const auto start = std::chrono::steady_clock::now();
   const http::RouteHandler* handler = nullptr;
   http::Cost cost = http::Cost::Light;
-  std::optional<http::Response> res = route(req, &handler, &cost);
+  const http::MemoryAnswer* fromMemory = nullptr;
+  std::optional<http::Response> res = route(req, &handler, &cost, &fromMemory);
+  if (!res && fromMemory) res = answerFromMemory(*fromMemory, req);
   if (!res && cost != http::Cost::Light) {
     // Work that may block (hashing, the database) runs on a pool so this thread keeps serving its other
     // connections. The job gets its own copy: should the connection be torn down (shutdown) while it
@@ -174,7 +176,7 @@ static http::Response failureAnswer(const http::Request& req) {
 }
 
 std::optional<http::Response> Application::route(http::Request& req, const http::RouteHandler** handler,
-                                                 http::Cost* cost) {
+                                                 http::Cost* cost, const http::MemoryAnswer** fromMemory) {
   // CORS preflight: answered for any known path, with our methods and headers for allowed origins.
   if (req.method == "OPTIONS") {
     http::Response res = http::Response::noContent();
@@ -192,7 +194,7 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
     if (isWriteMethod(req.method)) {
       if (auto refused = accounts::refuseImpersonatedWrite(ctx_, req)) return *refused;
     }
-    switch (router_.match(req, handler, cost)) {
+    switch (router_.match(req, handler, cost, fromMemory)) {
       case http::Router::Match::NotFound: return http::Response::error(404, "NOT_FOUND", "No such endpoint.");
       case http::Router::Match::WrongMethod: {
         auto res = http::Response::error(405, "METHOD_NOT_ALLOWED", "This method is not supported here.");
@@ -205,6 +207,13 @@ std::optional<http::Response> Application::route(http::Request& req, const http:
     }
   } catch (const std::exception&) { return failureAnswer(req); }
   return std::nullopt;
+}
+
+// Whatever goes wrong here, the storage route itself still answers (with its own error handling).
+std::optional<http::Response> Application::answerFromMemory(const http::MemoryAnswer& fromMemory, http::Request& req) {
+  try {
+    return fromMemory(req);
+  } catch (const std::exception&) { return std::nullopt; }
 }
 
 http::Response Application::invoke(const http::RouteHandler& handler, http::Request& req) {

@@ -45,7 +45,9 @@ class Application final : public http::Handler {
 
  private:
   // CORS preflight, routing and the impersonation rule: the answer when no handler is to run.
-  std::optional<http::Response> route(http::Request& req, const http::RouteHandler** handler, http::Cost* cost);
+  std::optional<http::Response> route(http::Request& req, const http::RouteHandler** handler, http::Cost* cost,
+                                      const http::MemoryAnswer** fromMemory);
+  std::optional<http::Response> answerFromMemory(const http::MemoryAnswer& fromMemory, http::Request& req);
   http::Response invoke(const http::RouteHandler& handler, http::Request& req);
   void applyCors(const http::Request& req, http::Response& res) const;
   bool originAllowed(std::string_view origin) const;
