@@ -63,8 +63,13 @@ async function openBundle({ account = null, lang = 'en', path = '/' } = {}) {
   await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort('blockedbyclient'));
   await context.route((url) => url.origin === BUNDLE_BACKEND, async (route) => {
     const url = new URL(route.request().url());
-    const response = await route.fetch({ url: backend.url + url.pathname + url.search });
-    await route.fulfill({ response });
+    try {
+      const response = await route.fetch({ url: backend.url + url.pathname + url.search });
+      await route.fulfill({ response });
+    } catch {
+      // The test closed its context while a background request was still on its way: nobody waits for it.
+      await route.abort().catch(() => {});
+    }
   });
   const page = await context.newPage();
   const errors = [];

@@ -36,8 +36,13 @@ async function profile() {
   });
   await context.route((url) => url.href.startsWith(`${BUNDLE_API_BASE}/`), async (route) => {
     const target = new URL(route.request().url());
-    const response = await route.fetch({ url: `${backend.url}${target.pathname}${target.search}` });
-    await route.fulfill({ response, headers: { ...response.headers(), 'access-control-allow-origin': assets.url } });
+    try {
+      const response = await route.fetch({ url: `${backend.url}${target.pathname}${target.search}` });
+      await route.fulfill({ response, headers: { ...response.headers(), 'access-control-allow-origin': assets.url } });
+    } catch {
+      // The test closed its context while a background request was still on its way: nobody waits for it.
+      await route.abort().catch(() => {});
+    }
   });
   return context;
 }
