@@ -8,3 +8,6 @@ export * from './driverOptions';
 export * from './licenses';
 export * from './licenseLabel';
 export * from './katakana';
+export * from './presets';
+export * from './regions';
+export * from './resumeWording';
