@@ -28,6 +28,7 @@ import type {
   HandwritingMode,
   HiringTrack,
   IntervalPreview,
+  InterviewEditorStart,
   InterviewMetaSide,
   InterviewScheduleInput,
   InterviewScheduleProblem,
@@ -178,6 +179,7 @@ export interface EngineFunctions {
   // Applications: the interview window in Tokyo's calendar (now in ms), and the per-side private notes.
   interviewDates(nowMillis: number): string[];
   interviewDateInWindow(date: string, nowMillis: number): string;
+  interviewEditorStart(stored: InterviewScheduleInput | null, nowMillis: number): InterviewEditorStart;
   interviewScheduleProblem(schedule: InterviewScheduleInput, nowMillis: number): InterviewScheduleProblem | null;
   interviewMetaForSide(meta: Record<string, unknown>, side: InterviewMetaSide): Record<string, unknown>;
 

@@ -297,6 +297,18 @@ export interface InterviewScheduleInput {
   [field: string]: unknown;
 }
 
+export type InterviewMode = 'video' | 'audio' | 'in_person';
+
+/** The company's schedule editor as it opens: the choices offered and the stored schedule read into them. */
+export interface InterviewEditorStart {
+  dates: string[];
+  slots: string[];
+  modes: InterviewMode[];
+  date: string;
+  time: string;
+  mode: InterviewMode;
+}
+
 export type InterviewScheduleProblem =
   | 'invalidInterviewDate'
   | 'invalidInterviewSlot'

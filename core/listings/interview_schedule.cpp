@@ -67,6 +67,25 @@ std::string interviewMode(std::string_view raw) {
   return mode == "video" || mode == "audio" || mode == "in_person" ? mode : "";
 }
 
+json::Value interviewEditorStart(const json::Value& stored, std::int64_t nowMillis) {
+  json::Value dates = json::Value::array();
+  for (auto& d : interviewDates(nowMillis)) dates.push(std::move(d));
+  json::Value slots = json::Value::array();
+  for (auto slot : kInterviewSlots) slots.push(std::string(slot));
+  json::Value modes = json::Value::array();
+  for (auto mode : kInterviewModes) modes.push(std::string(mode));
+  const std::string time = textOf(stored, "time");
+  const std::string mode = interviewMode(textOf(stored, "mode"));
+  json::Value out = json::Value::object();
+  out.set("dates", std::move(dates));
+  out.set("slots", std::move(slots));
+  out.set("modes", std::move(modes));
+  out.set("date", interviewDateInWindow(textOf(stored, "date"), nowMillis));
+  out.set("time", time.empty() ? std::string(kDefaultInterviewSlot) : time);
+  out.set("mode", mode.empty() ? std::string(kDefaultInterviewMode) : mode);
+  return out;
+}
+
 std::string interviewScheduleProblem(const json::Value& schedule, std::int64_t nowMillis) {
   if (!schedule.isObject()) return "invalidInterviewDate";
   const std::string date = slashDate(textOf(schedule, "date"));

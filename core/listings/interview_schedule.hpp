@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, 7> kInterviewSlots = {"10:00 ~ 10:
                                                                     "14:00 ~ 14:30", "15:00 ~ 15:30", "16:00 ~ 16:30",
                                                                     "18:00 ~ 18:30"};
 inline constexpr std::size_t kMaxProposedSlots = 7;
+inline constexpr std::array<std::string_view, 3> kInterviewModes = {"video", "audio", "in_person"};
+inline constexpr std::string_view kDefaultInterviewSlot = "14:00 ~ 14:30";
+inline constexpr std::string_view kDefaultInterviewMode = "video";
 
 // "2026/05/01", … for the 31 days from today in Tokyo.
 std::vector<std::string> interviewDates(std::int64_t nowMillis);
@@ -30,6 +33,11 @@ std::string interviewMode(std::string_view mode);
 // The first fault of a schedule, or "" when it may be stored: "invalidInterviewDate",
 // "invalidInterviewSlot", "invalidInterviewMode", "invalidProposedSlot", "tooManyProposedSlots".
 std::string interviewScheduleProblem(const json::Value& schedule, std::int64_t nowMillis);
+
+// What the company's editor opens with, in one answer: the window's dates, the slots and modes offered,
+// and the stored schedule's date (moved into the window, else today), time (else the default slot) and
+// mode ("phone" read as "audio", else video).
+json::Value interviewEditorStart(const json::Value& stored, std::int64_t nowMillis);
 
 // "2026/05/01" from the accepted spellings, or "" when the text is no calendar date.
 std::string slashDate(std::string_view date);

@@ -146,6 +146,7 @@ const std::unordered_map<std::string_view, Handler>& handlers() {
       {"interviewDates", [](const Value& a) { return strings(interviewDates(millis(arg(a, 0)))); }},
       {"interviewDateInWindow",
        [](const Value& a) { return Value(interviewDateInWindow(str(arg(a, 0)), millis(arg(a, 1)))); }},
+      {"interviewEditorStart", [](const Value& a) { return interviewEditorStart(arg(a, 0), millis(arg(a, 1))); }},
       {"interviewScheduleProblem",
        [](const Value& a) {
          const std::string problem = interviewScheduleProblem(arg(a, 0), millis(arg(a, 1)));

@@ -16,7 +16,7 @@ import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
 import { META_EVENT, readMeta, updateEntry, type InterviewMeta, type MetaSide } from './interviewMeta';
 import { saveNotes } from './notesApi';
 import { buildLists, entryKey, inTab, PIPELINE_TABS, tabCounts, type PipelineTab } from './pipeline';
-import { ActionGuard, askForLater, confirmSlot, scheduleToSend, type RoomData, type ScheduleDraft } from './scheduling';
+import { ActionGuard, askForLater, confirmSlot, scheduleToSend, type RoomData, type ScheduleDraft, type ScheduleOutcome } from './scheduling';
 import '../../publish/publish.css';
 
 export interface ApplicationsPageProps {
@@ -128,17 +128,23 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
     await apps.changeApplicationStatus(app.id, 'reviewed', kindOpts(app));
   });
 
-  const schedule = async (app: Application, draft: ScheduleDraft): Promise<boolean> => {
-    let ok = false;
+  /** Sends the proposal; a schedule the engine refuses never leaves the device and its reason is returned. */
+  const schedule = async (app: Application, draft: ScheduleDraft): Promise<ScheduleOutcome> => {
+    let outcome: ScheduleOutcome = { ok: false };
     await run('schedule', app, async () => {
-      const sent = scheduleToSend(draft, (app.interviewSchedule ?? null) as Record<string, unknown> | null, new Date(), newRoom);
+      const checked = scheduleToSend(draft, (app.interviewSchedule ?? null) as Record<string, unknown> | null, new Date(), newRoom);
+      if (checked.problem !== null) {
+        outcome = { ok: false, problem: checked.problem };
+        return;
+      }
+      const sent = checked.schedule;
       const answer = await apps.changeApplicationStatus(app.id, 'interview', { ...kindOpts(app), interviewSchedule: sent });
       if (answer === false) return;
       const returned = typeof answer === 'object' && answer.interviewSchedule ? answer.interviewSchedule : {};
       writeNotes(app, { schedule: { ...sent, ...returned } });
-      ok = true;
+      outcome = { ok: true };
     });
-    return ok;
+    return outcome;
   };
 
   const accept = (app: Application) => run('decision', app, async () => {

@@ -5,7 +5,7 @@ import { useT } from '../../../i18n';
 import type { Application } from '../types';
 import type { InterviewMetaEntry } from './interviewMeta';
 import { ScheduleEditor } from './ScheduleEditor';
-import { draftFromSchedule, type ScheduleDraft } from './scheduling';
+import { openScheduleEditor, type ScheduleDraft, type ScheduleEditorStart, type ScheduleOutcome } from './scheduling';
 import { StatusChip } from './StatusChip';
 
 export interface CompanyCardProps {
@@ -16,7 +16,7 @@ export interface CompanyCardProps {
   selected: boolean;
   onSelect: (on: boolean) => void;
   onReviewed: () => void;
-  onSchedule: (draft: ScheduleDraft) => Promise<boolean>;
+  onSchedule: (draft: ScheduleDraft) => Promise<ScheduleOutcome>;
   onAccept: () => void;
   onReject: () => void;
   onMeta: (patch: Partial<InterviewMetaEntry>) => void;
@@ -25,7 +25,8 @@ export interface CompanyCardProps {
 
 export function CompanyApplicationCard({ app, meta, school, busy, selected, onSelect, onReviewed, onSchedule, onAccept, onReject, onMeta, onTrash }: CompanyCardProps) {
   const { t } = useT();
-  const [editing, setEditing] = useState(false);
+  const [editing, setEditing] = useState<ScheduleEditorStart | null>(null);
+  const [problem, setProblem] = useState('');
   const [unavailable, setUnavailable] = useState('');
   // Notes and the applicant's files open on demand: a list of thousands of applications stays quick to draw.
   const [expanded, setExpanded] = useState(false);
@@ -57,7 +58,7 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
               {school ? t('markReviewedSchool', '書類・適性確認完了') : t('markReviewed', '書類審査完了にする')}
             </button>
           )}
-          <button type="button" className="btn btn--secondary btn--small" data-action="schedule" onClick={() => setEditing(true)}>{t('scheduleInterview', '面接を設定')}</button>
+          <button type="button" className="btn btn--secondary btn--small" data-action="schedule" onClick={() => { setProblem(''); setEditing(openScheduleEditor(schedule, new Date())); }}>{t('scheduleInterview', '面接を設定')}</button>
           <button type="button" className="btn btn--primary btn--small" data-action="accept" disabled={busy('decision')} onClick={onAccept}>{t('acceptApplicant', '採用する')}</button>
         </div>
       )}
@@ -68,10 +69,14 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
       )}
       {editing && (
         <ScheduleEditor
-          initial={draftFromSchedule(schedule, new Date())}
+          start={editing}
           busy={busy('schedule')}
-          onCancel={() => setEditing(false)}
-          onConfirm={(d) => void onSchedule(d).then((ok) => ok && setEditing(false))}
+          problem={problem}
+          onCancel={() => setEditing(null)}
+          onConfirm={(d) => void onSchedule(d).then((r) => {
+            setProblem(r.problem ?? '');
+            if (r.ok) setEditing(null);
+          })}
         />
       )}
       <button type="button" className="link-button" data-action="expand" aria-expanded={expanded} onClick={() => setExpanded((v) => !v)}>

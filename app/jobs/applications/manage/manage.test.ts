@@ -3,8 +3,7 @@ import { loadTestEngine } from '../../../platform/testing/engine';
 import type { Application } from '../types';
 import { buildLists, homeSummary, tabCounts } from './pipeline';
 import { META_EVENT, metaKey, readMeta, updateEntry, writeMeta } from './interviewMeta';
-import { clampToWindow, interviewWindow } from './interviewWindow';
-import { ActionGuard, confirmSlot, draftFromSchedule, scheduleToSend } from './scheduling';
+import { ActionGuard, confirmSlot, openScheduleEditor, scheduleToSend, type ScheduleDraft } from './scheduling';
 import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
 
 beforeAll(() => loadTestEngine());
@@ -62,12 +61,15 @@ describe('interview meta keeps each side private', () => {
 describe('the interview window is Tokyo\'s', () => {
   // 2026-05-01 20:00 UTC is already 2 May in Tokyo.
   const now = new Date('2026-05-01T20:00:00Z');
+  const room = () => ({ roomId: 'new', inviteToken: '', meetUrl: '' });
 
-  it('starts with Tokyo\'s today and lasts 31 days', () => {
-    const days = interviewWindow(now);
-    expect(days).toHaveLength(31);
-    expect(days[0].date).toBe('2026/05/02');
-    expect(days[30].date).toBe('2026/06/01');
+  it('the editor opens on Tokyo\'s 31 days, the seven slots and three modes; a stored date outside them opens on today, "phone" as audio', () => {
+    const { choices, draft } = openScheduleEditor({ date: '2020/01/01', mode: 'phone', proposedSlots: [{ date: '2026/05/03', time: '10:00 ~ 10:30' }, { date: 3 }] }, now);
+    expect([choices.dates.length, choices.dates[0], choices.dates[30]]).toEqual([31, '2026/05/02', '2026/06/01']);
+    expect(choices.slots).toHaveLength(7);
+    expect(choices.modes).toEqual(['video', 'audio', 'in_person']);
+    expect(draft).toMatchObject({ date: '2026/05/02', mode: 'audio', time: '14:00 ~ 14:30', proposedSlots: [{ date: '2026/05/03', time: '10:00 ~ 10:30' }] });
+    expect(openScheduleEditor(null, now).draft).toMatchObject({ date: '2026/05/02', mode: 'video', note: 'アプリ内面接（履歴書確認・条件面談）' });
   });
 
   it.each([
@@ -75,18 +77,21 @@ describe('the interview window is Tokyo\'s', () => {
     ['2026-06-01', '2026/06/01'],
     ['2026/06/02', '2026/05/02'],
     ['2026/05/01', '2026/05/02'],
-    ['', '2026/05/02'],
-  ])('a stored %s is confirmed as %s', (stored, sent) => {
-    expect(clampToWindow(stored, now)).toBe(sent);
+  ])('a proposal for %s is sent for %s', (date, sent) => {
+    const draft: ScheduleDraft = { date, time: '10:00 ~ 10:30', mode: 'in_person', note: '', regionId: '', proposedSlots: [{ date, time: '11:00 ~ 11:30' }] };
+    const result = scheduleToSend(draft, null, now, room);
+    expect(result.schedule).toMatchObject({ date: sent, proposedSlots: [{ date: sent }] });
   });
 
-  it('a schedule outside the window is sent for today; remote modes keep their room, "phone" reads as audio', () => {
-    const draft = draftFromSchedule({ date: '2020/01/01', mode: 'phone', roomId: 'r1', inviteToken: 't1', meetUrl: 'u1' }, now);
-    expect(draft).toMatchObject({ date: '2026/05/02', mode: 'audio', time: '14:00 ~ 14:30' });
-    const sent = scheduleToSend({ ...draft, proposedSlots: [{ date: '2026/05/03', time: '10:00 ~ 10:30' }] }, { roomId: 'r1', inviteToken: 't1', meetUrl: 'u1' }, now, () => ({ roomId: 'new', inviteToken: '', meetUrl: '' }));
-    expect(sent).toMatchObject({ date: '2026/05/02', roomId: 'r1', candidateConfirmed: false, proposedSlots: [{ date: '2026/05/03' }] });
-    expect(scheduleToSend({ ...draft, mode: 'in_person' }, null, now, () => ({ roomId: 'new', inviteToken: '', meetUrl: '' }))).not.toHaveProperty('roomId');
-    expect(confirmSlot(sent, { date: '2026/05/03', time: '10:00 ~ 10:30' })).toMatchObject({
+  it('remote modes keep their room; the engine refuses what the server would refuse, before anything is sent', () => {
+    const draft = openScheduleEditor({ roomId: 'r1' }, now).draft;
+    const sent = scheduleToSend({ ...draft, proposedSlots: [{ date: '2026/05/03', time: '10:00 ~ 10:30' }] }, { roomId: 'r1', inviteToken: 't1', meetUrl: 'u1' }, now, room);
+    expect(sent).toMatchObject({ problem: null, schedule: { date: '2026/05/02', roomId: 'r1', candidateConfirmed: false, proposedSlots: [{ date: '2026/05/03' }] } });
+    expect(scheduleToSend({ ...draft, mode: 'in_person' }, null, now, room).schedule).not.toHaveProperty('roomId');
+    expect(scheduleToSend({ ...draft, time: '12:00 ~ 12:30' }, null, now, room)).toEqual({ schedule: null, problem: 'invalidInterviewSlot' });
+    const eight = Array.from({ length: 8 }, () => ({ date: '2026/05/03', time: '10:00 ~ 10:30' }));
+    expect(scheduleToSend({ ...draft, proposedSlots: eight }, null, now, room).problem).toBe('tooManyProposedSlots');
+    expect(confirmSlot(sent.schedule!, { date: '2026/05/03', time: '10:00 ~ 10:30' })).toMatchObject({
       date: '2026/05/03', candidateConfirmed: true, candidateQuickReply: '✅ 面接希望日時を確定しました: 2026/05/03 10:00 ~ 10:30 (JST)',
     });
   });

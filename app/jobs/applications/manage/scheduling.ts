@@ -1,7 +1,14 @@
-// The interview schedule a company proposes and a driver answers; the texts sent with an answer are
-// Japanese on purpose: the company reads them as the candidate's own words on its card.
+// The interview schedule a company proposes and a driver answers. The calendar (31 days from today in
+// Tokyo), the seven slots, the three modes and the check of a schedule are the engine's, the same rules the
+// server holds a schedule to; the texts sent with an answer are Japanese on purpose: the company reads them
+// as the candidate's own words on its card.
+import { callEngine, callEngineBatch, EngineError } from '../../../platform/engine';
+import type { InterviewMode, InterviewScheduleInput, InterviewScheduleProblem } from '../../../platform/engineRecords';
 import type { InterviewSchedule } from '../types';
-import { clampToWindow, DEFAULT_INTERVIEW_NOTE, DEFAULT_SLOT, normalizeMode, type InterviewMode } from './interviewWindow';
+
+export type { InterviewMode, InterviewScheduleProblem };
+
+export const DEFAULT_INTERVIEW_NOTE = 'アプリ内面接（履歴書確認・条件面談）';
 
 export interface ScheduleDraft {
   date: string;
@@ -12,16 +19,33 @@ export interface ScheduleDraft {
   proposedSlots: { date: string; time: string }[];
 }
 
-export function draftFromSchedule(stored: Record<string, unknown> | null | undefined, now: Date): ScheduleDraft {
+/** What the editor may offer: the window's dates (Tokyo), the slots and the modes. */
+export interface ScheduleChoices {
+  dates: string[];
+  slots: string[];
+  modes: InterviewMode[];
+}
+
+export interface ScheduleEditorStart {
+  choices: ScheduleChoices;
+  draft: ScheduleDraft;
+}
+
+/** The editor as it opens on a stored schedule: one engine call, made when the company presses the button. */
+export function openScheduleEditor(stored: Record<string, unknown> | null | undefined, now: Date): ScheduleEditorStart {
   const s = stored ?? {};
+  const start = callEngine('interviewEditorStart', s as InterviewScheduleInput, now.getTime());
   const slots = Array.isArray(s.proposedSlots) ? (s.proposedSlots as { date?: unknown; time?: unknown }[]) : [];
   return {
-    date: clampToWindow(s.date, now),
-    time: typeof s.time === 'string' && s.time ? s.time : DEFAULT_SLOT,
-    mode: normalizeMode(s.mode),
-    note: typeof s.note === 'string' && s.note ? s.note : DEFAULT_INTERVIEW_NOTE,
-    regionId: typeof s.regionId === 'string' ? s.regionId : '',
-    proposedSlots: slots.filter((p) => typeof p.date === 'string' && typeof p.time === 'string').map((p) => ({ date: p.date as string, time: p.time as string })),
+    choices: { dates: start.dates, slots: start.slots, modes: start.modes },
+    draft: {
+      date: start.date,
+      time: start.time,
+      mode: start.mode,
+      note: typeof s.note === 'string' && s.note ? s.note : DEFAULT_INTERVIEW_NOTE,
+      regionId: typeof s.regionId === 'string' ? s.regionId : '',
+      proposedSlots: slots.filter((p) => typeof p.date === 'string' && typeof p.time === 'string').map((p) => ({ date: p.date as string, time: p.time as string })),
+    },
   };
 }
 
@@ -31,15 +55,33 @@ export interface RoomData {
   meetUrl: string;
 }
 
-/** What the company sends: the date stays inside the window; remote modes keep (or get) a meeting room. */
-export function scheduleToSend(draft: ScheduleDraft, existing: Record<string, unknown> | null | undefined, now: Date, newRoom: () => RoomData): InterviewSchedule {
+/** How a proposal ended: sent, refused by the server (the card keeps its state), or refused by the rules. */
+export interface ScheduleOutcome {
+  ok: boolean;
+  problem?: string;
+}
+
+export type ScheduleToSend = { schedule: InterviewSchedule; problem: null } | { schedule: null; problem: InterviewScheduleProblem };
+
+/**
+ * What the company sends: every date moved into the window (a day that passed while the editor was open
+ * becomes today), remote modes keep (or get) a meeting room, and the engine's check has the last word.
+ */
+export function scheduleToSend(draft: ScheduleDraft, existing: Record<string, unknown> | null | undefined, now: Date, newRoom: () => RoomData): ScheduleToSend {
+  const at = now.getTime();
+  const dates = [draft.date, ...draft.proposedSlots.map((p) => p.date)];
+  const inWindow = callEngineBatch(dates.map((date) => ({ fn: 'interviewDateInWindow' as const, args: [date, at] as [string, number] })));
+  const dateAt = (i: number) => {
+    const value = inWindow[i];
+    return value instanceof EngineError ? dates[i] : value;
+  };
   const schedule: InterviewSchedule = {
-    date: clampToWindow(draft.date, now),
-    time: draft.time || DEFAULT_SLOT,
+    date: dateAt(0),
+    time: draft.time,
     regionId: draft.regionId,
     mode: draft.mode,
     note: draft.note || DEFAULT_INTERVIEW_NOTE,
-    proposedSlots: draft.proposedSlots.map((p) => ({ date: clampToWindow(p.date, now), time: p.time })),
+    proposedSlots: draft.proposedSlots.map((p, i) => ({ date: dateAt(i + 1), time: p.time })),
     candidateConfirmed: false,
   };
   if (draft.mode !== 'in_person') {
@@ -47,7 +89,8 @@ export function scheduleToSend(draft: ScheduleDraft, existing: Record<string, un
     const keep = typeof old.roomId === 'string' && old.roomId ? { roomId: old.roomId as string, inviteToken: String(old.inviteToken ?? ''), meetUrl: String(old.meetUrl ?? '') } : newRoom();
     Object.assign(schedule, keep);
   }
-  return schedule;
+  const problem = callEngine('interviewScheduleProblem', schedule as InterviewScheduleInput, at);
+  return problem ? { schedule: null, problem } : { schedule, problem: null };
 }
 
 export const SLOT_CONFIRMED_PREFIX = '✅ 面接希望日時を確定しました: ';
