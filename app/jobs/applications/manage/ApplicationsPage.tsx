@@ -13,8 +13,10 @@ import type { Application } from '../types';
 import { CompanyApplicationCard } from './CompanyApplicationCard';
 import { DriverApplicationCard } from './DriverApplicationCard';
 import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
-import { META_EVENT, readMeta, updateEntry, type InterviewMeta, type MetaSide } from './interviewMeta';
-import { saveNotes } from './notesApi';
+import { META_EVENT, readMeta, replaceEntry, updateEntry, type InterviewMeta, type InterviewMetaEntry, type MetaSide } from './interviewMeta';
+import { fetchNotes, saveNotes } from './notesApi';
+import { reconcileNotes, UNSYNCED_NOTES_SECTION, type NotesSyncState } from './notesSync';
+import type { NotesSyncBarProps } from './NotesSyncBar';
 import { buildLists, entryKey, inTab, PIPELINE_TABS, tabCounts, type PipelineTab } from './pipeline';
 import { ActionGuard, askForLater, confirmSlot, scheduleToSend, type RoomData, type ScheduleDraft, type ScheduleOutcome } from './scheduling';
 import '../../publish/publish.css';
@@ -47,6 +49,8 @@ function randomId(length: number): string {
   crypto.getRandomValues(bytes);
   return Array.from(bytes, (b) => (b % 36).toString(36)).join('');
 }
+
+const serverIdOf = (app: Application) => app.serverId || app.id;
 
 function newRoom(): RoomData {
   const roomId = `iv-${randomId(10)}`;
@@ -107,12 +111,66 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
   const counts = useMemo(() => tabCounts(lists.visible), [lists.visible]);
   const shown = useMemo(() => lists.visible.filter((a) => inTab(a, tab)), [lists.visible, tab]);
 
+  const [notesSync, setNotesSync] = useState<Record<string, NotesSyncState>>({});
+  const syncState = useCallback((app: Application, state: NotesSyncState) => setNotesSync((m) => ({ ...m, [app.id]: state })), []);
+
+  /** Sends this side's notes of one application; until the server stores them the device marks them unsent. */
+  const pushNotes = useCallback(async (app: Application, entry: InterviewMetaEntry) => {
+    addKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
+    syncState(app, { kind: 'saving' });
+    const answer = await saveNotes(serverIdOf(app), entry);
+    if (answer.ok) {
+      removeKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
+      syncState(app, { kind: 'synced' });
+    } else {
+      syncState(app, { kind: 'saveFailed', message: answer.message });
+    }
+  }, [owner, syncState]);
+
   /** Writes one application's notes on the device (stripped to this side) and then on the server. */
   const writeNotes = useCallback((app: Application, patch: Parameters<typeof updateEntry>[3]) => {
     const next = updateEntry(side, userId, app.id, patch);
     setMeta(next);
-    void saveNotes(app.serverId || app.id, next[app.id] ?? {});
-  }, [side, userId]);
+    void pushNotes(app, next[app.id] ?? {});
+  }, [side, userId, pushNotes]);
+
+  /** A card opened: the server's copy is read back, and the two copies are reconciled. */
+  const openNotes = useCallback(async (app: Application) => {
+    syncState(app, { kind: 'loading' });
+    const answer = await fetchNotes(serverIdOf(app));
+    if (!answer.ok) {
+      syncState(app, { kind: 'loadFailed', message: answer.message });
+      return;
+    }
+    const device = readMeta(side, userId)[app.id];
+    const decision = reconcileNotes(device, answer.notes, readKeys(UNSYNCED_NOTES_SECTION, owner).has(app.id));
+    if (decision.action === 'useServer') {
+      setMeta(replaceEntry(side, userId, app.id, decision.entry));
+      removeKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
+      syncState(app, { kind: 'synced' });
+    } else if (decision.action === 'push') {
+      await pushNotes(app, decision.entry);
+    } else if (decision.action === 'conflict') {
+      syncState(app, { kind: 'conflict', server: decision.server });
+    } else {
+      removeKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
+      syncState(app, { kind: 'synced' });
+    }
+  }, [side, userId, owner, pushNotes, syncState]);
+
+  const notesBar = (app: Application): NotesSyncBarProps => ({
+    state: notesSync[app.id],
+    onRetryLoad: () => void openNotes(app),
+    onRetrySave: () => void pushNotes(app, readMeta(side, userId)[app.id] ?? {}),
+    onKeepDevice: () => void pushNotes(app, readMeta(side, userId)[app.id] ?? {}),
+    onUseServer: () => {
+      const state = notesSync[app.id];
+      if (state?.kind !== 'conflict') return;
+      setMeta(replaceEntry(side, userId, app.id, state.server));
+      removeKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
+      syncState(app, { kind: 'synced' });
+    },
+  });
 
   const run = useCallback(async (kind: string, app: Application, action: () => Promise<void>) => {
     const key = `${kind}:${app.id}`;
@@ -212,6 +270,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
           onConfirmSlot={(slot) => void answerSlot(app, (s) => confirmSlot(s, slot), 'slot_confirmed')}
           onAskLater={() => void answerSlot(app, askForLater, 'after_18')}
           onMemo={(memo) => writeNotes(app, { driverPersonalMemo: memo })}
+          notes={notesBar(app)} onOpenNotes={() => void openNotes(app)}
           onWithdraw={() => void apps.withdrawApplication(app)}
         />
       ) : (
@@ -224,6 +283,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
           onAccept={() => void accept(app)}
           onReject={() => void reject(app)}
           onMeta={(patch) => writeNotes(app, patch)}
+          notes={notesBar(app)} onOpenNotes={() => void openNotes(app)}
           onTrash={() => trash([entryKey(app)])}
         />
       ))}

@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { useT } from '../../../i18n';
 import type { Application } from '../types';
 import type { InterviewMetaEntry } from './interviewMeta';
+import { NotesSyncBar, type NotesSyncBarProps } from './NotesSyncBar';
 import { ScheduleEditor } from './ScheduleEditor';
 import { openScheduleEditor, type ScheduleDraft, type ScheduleEditorStart, type ScheduleOutcome } from './scheduling';
 import { StatusChip } from './StatusChip';
@@ -21,9 +22,13 @@ export interface CompanyCardProps {
   onReject: () => void;
   onMeta: (patch: Partial<InterviewMetaEntry>) => void;
   onTrash: () => void;
+  /** Where the notes stand against the server's copy. */
+  notes: NotesSyncBarProps;
+  /** The notes were opened: read the server's copy back. */
+  onOpenNotes: () => void;
 }
 
-export function CompanyApplicationCard({ app, meta, school, busy, selected, onSelect, onReviewed, onSchedule, onAccept, onReject, onMeta, onTrash }: CompanyCardProps) {
+export function CompanyApplicationCard({ app, meta, school, busy, selected, onSelect, onReviewed, onSchedule, onAccept, onReject, onMeta, onTrash, notes, onOpenNotes }: CompanyCardProps) {
   const { t } = useT();
   const [editing, setEditing] = useState<ScheduleEditorStart | null>(null);
   const [problem, setProblem] = useState('');
@@ -79,11 +84,15 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
           })}
         />
       )}
-      <button type="button" className="link-button" data-action="expand" aria-expanded={expanded} onClick={() => setExpanded((v) => !v)}>
+      <button type="button" className="link-button" data-action="expand" aria-expanded={expanded} onClick={() => {
+        if (!expanded) onOpenNotes();
+        setExpanded(!expanded);
+      }}>
         {expanded ? t('hideDetails', '閉じる') : t('showNotes', '社内メモ・詳細')}
       </button>
       {expanded && (
         <>
+          <NotesSyncBar {...notes} />
           <div className="app-card__section" data-hr-notes>
             <label className="ad-field__label">
               {t('hrRating', '評価')}
@@ -93,11 +102,14 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
             </label>
             <label className="ad-field__label">
               {t('hrNote', '社内メモ（応募者には表示されません）')}
-              <textarea name="hrNote" rows={2} defaultValue={meta.hrNote ?? ''} onBlur={(e) => onMeta({ hrNote: e.target.value })} />
+              <textarea key={`hr:${meta.hrNote ?? ''}`} name="hrNote" rows={2} defaultValue={meta.hrNote ?? ''} onBlur={(e) => e.target.value !== (meta.hrNote ?? '') && onMeta({ hrNote: e.target.value })} />
             </label>
             <label className="ad-field__label">
               {t('hrTags', 'タグ（カンマ区切り）')}
-              <input name="tags" defaultValue={(meta.tags ?? []).join(', ')} onBlur={(e) => onMeta({ tags: e.target.value.split(/[,、]/).map((s) => s.trim()).filter(Boolean) })} />
+              <input key={`tags:${(meta.tags ?? []).join(',')}`} name="tags" defaultValue={(meta.tags ?? []).join(', ')} onBlur={(e) => {
+                const tags = e.target.value.split(/[,、]/).map((s) => s.trim()).filter(Boolean);
+                if (tags.join(',') !== (meta.tags ?? []).join(',')) onMeta({ tags });
+              }} />
             </label>
             {(meta.callLogs ?? []).length > 0 && (
               <ul data-call-logs>{(meta.callLogs ?? []).map((log, i) => <li key={i}>{log.at ?? ''} {log.note ?? ''}</li>)}</ul>

@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { useT } from '../../../i18n';
 import type { Application, InterviewSchedule } from '../types';
 import type { InterviewMetaEntry } from './interviewMeta';
+import { NotesSyncBar, type NotesSyncBarProps } from './NotesSyncBar';
 import { WITHDRAWABLE } from './pipeline';
 import { StatusChip } from './StatusChip';
 
@@ -15,11 +16,16 @@ export interface DriverCardProps {
   onAskLater: () => void;
   onMemo: (memo: string) => void;
   onWithdraw: () => void;
+  notes: NotesSyncBarProps;
+  /** The memo was opened: read the server's copy back. */
+  onOpenNotes: () => void;
 }
 
-export function DriverApplicationCard({ app, meta, busy, onConfirmSlot, onAskLater, onMemo, onWithdraw }: DriverCardProps) {
+export function DriverApplicationCard({ app, meta, busy, onConfirmSlot, onAskLater, onMemo, onWithdraw, notes, onOpenNotes }: DriverCardProps) {
   const { t } = useT();
   const [confirmWithdraw, setConfirmWithdraw] = useState(false);
+  // The memo opens on demand, and then the server's copy (written on any of the driver's devices) is read.
+  const [memoOpen, setMemoOpen] = useState(false);
   const schedule = (app.interviewSchedule ?? null) as InterviewSchedule | null;
   const proposed = Array.isArray(schedule?.proposedSlots) ? (schedule!.proposedSlots as { date: string; time: string }[]) : [];
   const slots = proposed.length ? proposed : schedule?.date ? [{ date: String(schedule.date), time: String(schedule.time ?? '') }] : [];
@@ -50,10 +56,21 @@ export function DriverApplicationCard({ app, meta, busy, onConfirmSlot, onAskLat
           )}
         </div>
       )}
-      <label className="ad-field__label">
-        {t('driverMemo', '自分用メモ（企業には表示されません）')}
-        <textarea name="driverPersonalMemo" rows={2} defaultValue={meta.driverPersonalMemo ?? ''} onBlur={(e) => onMemo(e.target.value)} />
-      </label>
+      <button type="button" className="link-button" data-action="open-memo" aria-expanded={memoOpen} onClick={() => {
+        if (!memoOpen) onOpenNotes();
+        setMemoOpen(!memoOpen);
+      }}>
+        {memoOpen ? t('hideDetails', '閉じる') : t('driverMemoOpen', '📝 自分用メモ')}
+      </button>
+      {memoOpen && (
+        <>
+          <NotesSyncBar {...notes} />
+          <label className="ad-field__label">
+            {t('driverMemo', '自分用メモ（企業には表示されません）')}
+            <textarea key={`memo:${meta.driverPersonalMemo ?? ''}`} name="driverPersonalMemo" rows={2} defaultValue={meta.driverPersonalMemo ?? ''} onBlur={(e) => e.target.value !== (meta.driverPersonalMemo ?? '') && onMemo(e.target.value)} />
+          </label>
+        </>
+      )}
       {WITHDRAWABLE.has(app.status) && (
         <button type="button" className="btn btn--danger btn--small" data-action="withdraw" onClick={() => setConfirmWithdraw(true)}>{t('withdrawApplication', '応募を取り下げる')}</button>
       )}

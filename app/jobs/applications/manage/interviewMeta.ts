@@ -73,6 +73,14 @@ export function updateEntry(side: MetaSide, accountId: string | null, appId: str
   return meta;
 }
 
+/** Puts one application's notes in place as a whole (the server's copy when it wins). */
+export function replaceEntry(side: MetaSide, accountId: string | null, appId: string, entry: InterviewMetaEntry): InterviewMeta {
+  const meta = readMeta(side, accountId);
+  meta[appId] = entry;
+  writeMeta(side, accountId, meta);
+  return readMeta(side, accountId);
+}
+
 /** Every schedule the home summary may use: the account's own store first, the legacy keys last. */
 export function summaryMeta(side: MetaSide, accountId: string | null): InterviewMeta {
   const merged: InterviewMeta = {};

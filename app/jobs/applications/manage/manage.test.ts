@@ -5,6 +5,7 @@ import { buildLists, homeSummary, tabCounts } from './pipeline';
 import { META_EVENT, metaKey, readMeta, updateEntry, writeMeta } from './interviewMeta';
 import { ActionGuard, confirmSlot, openScheduleEditor, scheduleToSend, type ScheduleDraft } from './scheduling';
 import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
+import { reconcileNotes } from './notesSync';
 
 beforeAll(() => loadTestEngine());
 
@@ -55,6 +56,21 @@ describe('interview meta keeps each side private', () => {
     expect(readMeta('driver', 'dr2')).toEqual({ a1: { schedule: { date: '2026/05/01' } } });
     expect(readMeta('company', null)).toEqual({});
     expect(events).toHaveLength(2);
+  });
+});
+
+describe('notes read back from the server when a card opens', () => {
+  const mine = { hrNote: '大型経験5年', tags: ['即戦力'] };
+  const theirs = { hrNote: '別端末で追記', tags: ['即戦力'] };
+  it.each([
+    ['nothing anywhere', undefined, null, false, 'same'],
+    ['the same content in another key order', { tags: ['即戦力'], hrNote: '大型経験5年' }, mine, true, 'same'],
+    ['only the server has notes (another device wrote them)', undefined, theirs, false, 'useServer'],
+    ['the device copy is stale and was sent before', mine, theirs, false, 'useServer'],
+    ['the server has none yet', mine, null, false, 'push'],
+    ['an unsent device change and a different server copy', mine, theirs, true, 'conflict'],
+  ])('%s', (_name, device, server, unsynced, action) => {
+    expect(reconcileNotes(device, server, unsynced).action).toBe(action);
   });
 });
 
