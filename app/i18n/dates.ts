@@ -10,7 +10,6 @@ export interface CalendarDate {
   day: number;
 }
 
-const TOKYO = 'Asia/Tokyo';
 const MIN_YEAR = 1868;
 const MAX_YEAR = 2100;
 
@@ -25,26 +24,15 @@ function validDate(year: number, month: number, day: number): CalendarDate | nul
   return { year, month, day };
 }
 
-let tokyoParts: Intl.DateTimeFormat | null | undefined;
-function tokyoFormatter(): Intl.DateTimeFormat | null {
-  if (tokyoParts === undefined) {
-    try {
-      tokyoParts = new Intl.DateTimeFormat('en-US', { timeZone: TOKYO, year: 'numeric', month: 'numeric', day: 'numeric' });
-    } catch {
-      tokyoParts = null; // no time-zone data: callers use the device's own calendar
-    }
-  }
-  return tokyoParts;
-}
+// Japan has kept standard time all year since 1951, so its calendar date is the UTC date of the moment
+// nine hours later: no time-zone data needed, and the same answer on every device whatever its own zone.
+const TOKYO_OFFSET_MS = 9 * 3600 * 1000;
 
-/** The calendar date of a moment in Japan (the device's local date when time-zone data is missing). */
+/** The calendar date of a moment in Japan. */
 function tokyoDateOf(moment: Date): CalendarDate | null {
-  if (Number.isNaN(moment.getTime())) return null;
-  const fmt = tokyoFormatter();
-  if (!fmt) return { year: moment.getFullYear(), month: moment.getMonth() + 1, day: moment.getDate() };
-  const parts = fmt.formatToParts(moment);
-  const pick = (type: string) => Number(parts.find((p) => p.type === type)?.value);
-  return { year: pick('year'), month: pick('month'), day: pick('day') };
+  const shifted = new Date(moment.getTime() + TOKYO_OFFSET_MS);
+  if (Number.isNaN(shifted.getTime())) return null;
+  return { year: shifted.getUTCFullYear(), month: shifted.getUTCMonth() + 1, day: shifted.getUTCDate() };
 }
 
 const NUMERIC = /^(\d{4})([-/.])(\d{1,2})\2(\d{1,2})$/;
@@ -79,7 +67,7 @@ export function parseCalendarDate(value: unknown): CalendarDate | null {
 }
 
 export function todayInTokyo(now: Date = new Date()): CalendarDate {
-  return tokyoDateOf(now) ?? { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+  return tokyoDateOf(now) ?? tokyoDateOf(new Date())!;
 }
 
 export function compareDates(a: CalendarDate, b: CalendarDate): number {
