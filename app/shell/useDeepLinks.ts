@@ -7,9 +7,7 @@ import { whenBackSettled } from './backLayer';
 import { parseStudyPath, planDeepLink, planNotificationTap } from './deepLinks';
 import type { Tab, UserRole } from './roles';
 import type { ShellNavigation } from './useShellNavigation';
-
-/** Set by a link with ?ssw=1 (removed by ?ssw=0): shows the skilled-worker toolkit before its release. */
-export const SSW_TOOLKIT_SWITCH_KEY = 'zelvo_feature_ssw_toolkit';
+import { SSW_TOOLKIT_SWITCH_KEY } from '../education/ssw/toolkitSwitch';
 
 interface DeepLinkInputs {
   role: UserRole | null;
@@ -38,6 +36,7 @@ export function useDeepLinks(inputs: DeepLinkInputs): { leaveStudyPath: () => vo
     const { role, userId, mapEnabled, navigation, requireAuth, enterApp, search } = latest.current;
     const plan = planDeepLink(url, { role, mapEnabled, studioOpen: navigation.state.studio.open, handled: handledLinks.current });
 
+    // ?ssw=1 remembers the skilled-worker toolkit on this device; ?ssw=0 forgets it.
     if (plan.ssw === 'enable') local.set(SSW_TOOLKIT_SWITCH_KEY, 'true');
     else if (plan.ssw === 'disable') local.remove(SSW_TOOLKIT_SWITCH_KEY);
     // The referral travels with the visitor into the apply flow (7 days, bound to the linked listing).
