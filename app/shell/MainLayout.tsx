@@ -7,6 +7,8 @@ import { TabBar } from './TabBar';
 import { HomeDashboard } from './home/HomeDashboard';
 import { ComingSoonOverlay } from './ComingSoonOverlay';
 import { ApplicationsOverlays } from '../jobs/detail/ApplicationsOverlays';
+import { requestOpenPassport } from '../education/ssw/passportRequest';
+import { SswPrepModalHost } from './SswPrepModalHost';
 import { useBackLayer } from './backLayer';
 import { useMapKeepAlive } from './mapKeepAlive';
 import { isFlagOn } from '../api/remoteContent';
@@ -65,6 +67,13 @@ export function MainLayout(props: Props) {
     shell.setActiveTab('home');
   };
 
+  // The notice's passport button: leave the job, open the profile, and ask it for the passport section.
+  const openPassport = () => {
+    props.closeJob();
+    shell.setActiveTab('profile');
+    requestOpenPassport();
+  };
+
   let screen;
   switch (activeTab) {
     case 'home':
@@ -98,6 +107,7 @@ export function MainLayout(props: Props) {
       </main>
       {props.selectedJob && <JobDetailScreen job={props.selectedJob} onClose={props.closeJob} />}
       <ApplicationsOverlays profile={shell.profileData} applicantId={String(shell.profileData.userId ?? '')} onOpenProfile={() => shell.setProfileActivePage('personalInfo')} />
+      <SswPrepModalHost onOpenPassport={openPassport} />
       {mapMounted && <MapScreen open={mapVisible} onClose={props.closeMap} />}
       <TabBar />
       {props.comingSoon && <ComingSoonOverlay feature={props.comingSoon} onClose={props.closeComingSoon} />}

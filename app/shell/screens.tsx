@@ -15,3 +15,4 @@ export const JobDetailScreen = lazyScreen('JobDetail', () => import('./screens/J
 export const MapScreen = lazyScreen('ZelvoMap', () => import('./screens/ZelvoMap'), null);
 export const StudioScreen = lazyScreen('ZelvoKanjiVocabStudio', () => import('./screens/KanjiVocabStudio'), null);
 export const MaintenanceScreen = lazyScreen('MaintenanceScreen', () => import('./screens/MaintenanceScreen'), null);
+export const PrepRequiredModal = lazyScreen('CandidatePrepRequiredModal', () => import('../education/ssw/CandidatePrepRequiredModal'), null);

@@ -79,7 +79,7 @@ export interface ApplicationsState {
   schoolApplications: Application[];
   sheet: ApplySheet | null;
   branchPickerFor: RawRecord | null;
-  prepModal: { missingItems: unknown[] } | null;
+  prepModal: { missingItems: unknown[]; jobTitle: string } | null;
   toast: { text: string } | null;
   referralPrompt: ReferralPrompt | null;
   licencePrompt: LicencePrompt | null;

@@ -206,7 +206,7 @@ export async function sendApplication(
       }
       case 'prep':
         core.removeRecord(kind, local.id);
-        core.setState({ prepModal: { missingItems: missingItemsOf(error) } });
+        core.setState({ prepModal: { missingItems: missingItemsOf(error), jobTitle: typeof listing.title === 'string' ? listing.title : '' } });
         break;
       case 'conflict':
         core.removeRecord(kind, local.id);

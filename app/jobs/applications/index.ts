@@ -10,7 +10,7 @@
 //   sheet (QuickApplySheet: mode "missing_fields" | "residence_blocked"; submitQuickApply(values) answers
 //   { ok } or { ok: false, error: "required" | "birthDate" }; closeSheet(); showInternationalJobs() for the
 //   residence sheet's button), branchPickerFor (a job: pick a branch, then applyToJob(job, { branchId,
-//   branchName }) and closeBranchPicker()), prepModal ({ missingItems }; closePrepModal()), toast ({ text },
+//   branchName }) and closeBranchPicker()), prepModal ({ missingItems, jobTitle }; closePrepModal()), toast ({ text },
 //   clears itself after a few seconds; it also confirms a sent application or says why it was not sent),
 //   referralPrompt ({ listing, resolve(code | null) }; null cancels the apply), licencePrompt ({ listing,
 //   missing, resolve(proceed) }: the job asks for licences the profile does not show; false cancels).

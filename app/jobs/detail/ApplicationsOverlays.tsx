@@ -1,9 +1,8 @@
 // What the apply flow asks the user, wherever it was started (feed card, detail, resumed after sign-in):
-// the quick-apply or residence sheet, the branch picker, the referral-code prompt, the skilled-worker
-// preparation notice, the missing-licence question and the short confirmation toast.
+// the quick-apply or residence sheet, the branch picker, the referral-code prompt, the missing-licence
+// question and the short confirmation toast. The skilled-worker preparation notice is the shell's to show
+// (it belongs to the education feature).
 import { useEffect } from 'react';
-import { useT } from '../../i18n';
-import { AppSheet } from '../../ui/AppSheet';
 import { APPLY_TOAST_MS, useApplications } from '../applications';
 import { normalizeJobListing } from '../normalize';
 import { BranchPickerSheet } from './BranchPickerSheet';
@@ -22,17 +21,7 @@ export interface ApplicationsOverlaysProps {
   onOpenProfile: () => void;
 }
 
-function itemText(item: unknown): string {
-  if (typeof item === 'string') return item;
-  if (item && typeof item === 'object') {
-    const r = item as Record<string, unknown>;
-    for (const key of ['label', 'title', 'name', 'id']) if (typeof r[key] === 'string' && r[key]) return r[key] as string;
-  }
-  return '';
-}
-
 export function ApplicationsOverlays({ profile, applicantId, onOpenProfile }: ApplicationsOverlaysProps) {
-  const { t } = useT();
   const apps = useApplications();
   const pickerJob = apps.branchPickerFor ? normalizeJobListing(apps.branchPickerFor) : null;
 
@@ -73,12 +62,6 @@ export function ApplicationsOverlays({ profile, applicantId, onOpenProfile }: Ap
         applicantId={applicantId}
         onResolve={(code) => apps.referralPrompt?.resolve(code)}
       />
-      <AppSheet open={apps.prepModal !== null} onClose={apps.closePrepModal} title={t('jdPrepTitle', '特定技能の準備が必要です')}>
-        <p className="sheet-hint">{t('jdPrepText', 'この求人に応募するには、次の準備を先に完了してください。')}</p>
-        <ul>
-          {(apps.prepModal?.missingItems ?? []).map(itemText).filter(Boolean).map((text) => <li key={text}>{t(text, text)}</li>)}
-        </ul>
-      </AppSheet>
       {/* Always in the page, so screen readers announce the text when it appears. */}
       <div className={toast ? 'app-toast' : 'app-toast-idle'} role="status" data-toast={toast ? '' : undefined}>{toast?.text ?? ''}</div>
     </>
