@@ -1,7 +1,7 @@
 // One job, in full: header with the save toggle, company and the residents-only banner, the translate
 // toggle, how hiring works (agency or direct), the facts and statutory disclosures, the work sites,
 // the address, the referral reward, the report control and the action bar.
-import { useState } from 'react';
+import { useState, type ReactNode } from 'react';
 import { ArrowLeft, Bookmark, BookmarkCheck, MapPin, Users } from 'lucide-react';
 import { useT } from '../../i18n';
 import { hasAppliedTo, isBranchHiring, isInterviewStage, isSaved, listingRewardInfo, ownApplicationFor, type Application } from '../applications';
@@ -40,6 +40,8 @@ export interface JobDetailViewProps {
   /** Preview sessions: reports succeed without a request. */
   preview?: boolean;
   translate?: Translator;
+  /** Shown at the end of the scrolling content (the shell puts the platform's legal notices here). */
+  footer?: ReactNode;
 }
 
 const idText = (v: unknown) => (typeof v === 'string' || typeof v === 'number' ? String(v) : '');
@@ -201,6 +203,7 @@ export function JobDetailView(props: JobDetailViewProps) {
           <ReportButton targetType="job" targetId={job.id} signedIn={userRole !== 'guest' && userRole !== ''} preview={props.preview}
             onRequireSignIn={props.onRequireAuth} />
         </div>
+        {props.footer}
       </div>
 
       <ActionBar

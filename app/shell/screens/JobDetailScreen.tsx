@@ -14,6 +14,7 @@ import { isInactiveListing } from '../../jobs/status';
 import { isDevPreviewSession } from '../../session';
 import { readPublished } from '../../jobs/visibleList';
 import type { JobListing } from '../../jobs/types';
+import { PublicDisclosureBanner } from '../../education/ssw/PublicDisclosureBanner';
 import { useShell } from '../ShellContext';
 import '../../jobs/detail/JobDetail.css';
 
@@ -100,6 +101,7 @@ export default function JobDetailScreen({ job: selected, onClose }: { job: Selec
         onRequireAuthForCall={(job) => void apps.applyToJob(job)}
         onRequireAuth={() => shell.onRequireAuth()}
         preview={isDevPreviewSession()}
+        footer={<PublicDisclosureBanner />}
       />
     );
   } else {

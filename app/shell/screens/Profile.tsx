@@ -11,6 +11,9 @@ import { displayName } from '../../shared/guestProfile';
 import { readSoundSettings, storeSoundSettings, type SoundSettings } from '../settings';
 import { AccountDeletionSection } from '../../session/screens/AccountDeletion';
 import { ProfileWorkPage, WORK_PAGES } from './ProfileWorkPages';
+import SswPassportSection from '../../education/ssw/SswPassportSection';
+import { prepDraftOwner } from '../../education/ssw/prepDraft';
+import { isDevPreviewSession, isImpersonating } from '../../session';
 
 const ROLE_LABEL = {
   driver: { key: 'roleDriver', def: 'ドライバー' },
@@ -100,6 +103,11 @@ export default function Profile() {
             );
           })}
         </ul>
+      )}
+
+      {role === 'driver' && (
+        <SswPassportSection owner={prepDraftOwner(String(profileData.userId ?? ''))} profile={profileData as Record<string, unknown>}
+          readOnly={isImpersonating() || isDevPreviewSession()} senderName={name} />
       )}
 
       <h2 className="section-title"><Settings size={16} aria-hidden="true" /> {t('pageSettings', '設定')}</h2>
