@@ -11,3 +11,4 @@ export * from './katakana';
 export * from './presets';
 export * from './regions';
 export * from './resumeWording';
+export * from './vehiclePresets';
