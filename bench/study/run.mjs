@@ -12,7 +12,8 @@ const fsrsPath = join(root, 'node_modules/ts-fsrs/dist/index.mjs');
 const strokes = JSON.parse(readFileSync(join(root, 'core/study/tests/kanjivg-strokes.json'), 'utf8'))['觀'];
 
 const fmt = (r) =>
-  `${r.reviews} reviews: engine ${r.engineMs.toFixed(0)} ms, ts-fsrs ${r.tsFsrsMs.toFixed(0)} ms (x${(r.tsFsrsMs / r.engineMs).toFixed(1)}); ` +
+  `${r.reviews} reviews: engine records ${r.batchMs.toFixed(0)} ms (ts-fsrs / records x${(r.tsFsrsMs / r.batchMs).toFixed(1)}${r.batchAgrees ? '' : ', RECORDS DIFFER FROM JSON'}), ` +
+  `engine JSON ${r.engineMs.toFixed(0)} ms, ts-fsrs ${r.tsFsrsMs.toFixed(0)} ms; ` +
   `judgeCharacter 24 strokes: engine ${r.judgeMs.toFixed(2)} ms, JS port ${r.portMs.toFixed(2)} ms (x${(r.portMs / r.judgeMs).toFixed(1)}), score ${r.judgeScore}`;
 
 const { runStudyWorkload } = await import(pathToFileURL(join(root, 'bench/study/workload.mjs')).href);

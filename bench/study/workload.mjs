@@ -1,6 +1,7 @@
 // The study benchmarks, run the same way in Node and in Chromium: 100,000 card reviews through the
-// engine in one batched call against ts-fsrs doing the same reviews, and the 24-stroke character judge
-// (with the full swap search) against a plain JavaScript port.
+// engine (numeric review records, one call per round of 10,000 reviews; and the JSON call for
+// comparison) against ts-fsrs doing the same reviews, and the 24-stroke character judge (with the full
+// swap search) against a plain JavaScript port.
 export async function runStudyWorkload(runtime, wasmBytes, tsFsrs, judgePort, strokes) {
   const engine = await runtime.instantiateEngine(wasmBytes);
   const DAY = 86_400_000;
@@ -24,6 +25,27 @@ export async function runStudyWorkload(runtime, wasmBytes, tsFsrs, judgePort, st
     times = times.map((t, i) => t + round[i][1] * DAY);
   }
   const engineMs = now() - t0;
+
+  // The same reviews as numeric records: the cards stay in one Float64Array, each round writes its
+  // ratings and times into it and schedules all 10,000 in one call.
+  const W = runtime.SCHEDULE_RECORD_WIDTH, F = runtime.SCHEDULE_FIELDS;
+  const records = new Float64Array(CARDS * W);
+  for (let i = 0; i < CARDS; i++) {
+    records[i * W + F.lastReviewAt] = NaN;
+    records[i * W + F.dueAt] = start;
+  }
+  times = new Array(CARDS).fill(start);
+  t0 = now();
+  for (const round of plan) {
+    for (let i = 0; i < CARDS; i++) {
+      records[i * W + F.rating] = round[i][0];
+      records[i * W + F.now] = times[i];
+    }
+    engine.scheduleRecords(records);
+    for (let i = 0; i < CARDS; i++) times[i] += round[i][1] * DAY;
+  }
+  const batchMs = now() - t0;
+  const batchAgrees = cards.every((c, i) => c.dueAt === records[i * W + F.dueAt] && c.reps === records[i * W + F.reps]);
 
   const f = tsFsrs.fsrs({ enable_fuzz: false });
   let fcards = Array.from({ length: CARDS }, () => tsFsrs.createEmptyCard(new Date(start)));
@@ -54,6 +76,8 @@ export async function runStudyWorkload(runtime, wasmBytes, tsFsrs, judgePort, st
   return {
     reviews: CARDS * ROUNDS,
     engineMs,
+    batchMs,
+    batchAgrees,
     tsFsrsMs,
     judgeMs: median(judgeTimes),
     portMs: median(portTimes),

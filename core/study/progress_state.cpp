@@ -32,10 +32,9 @@ std::optional<double> numberFrom(const Value* v) {
 
 double numberOr(const Value* v, double fallback) { return numberFrom(v).value_or(fallback); }
 
-std::int64_t countFrom(const Value* v) {
-  const double d = numberOr(v, 0);
-  return d > 0 ? static_cast<std::int64_t>(std::min(std::floor(d), 9e15)) : 0;
-}
+std::int64_t countOf(double d) { return d > 0 ? static_cast<std::int64_t>(std::min(std::floor(d), 9e15)) : 0; }
+
+std::int64_t countFrom(const Value* v) { return countOf(numberOr(v, 0)); }
 
 std::string textFrom(const Value* v) { return v && v->isString() ? v->asString() : std::string(); }
 
@@ -235,11 +234,7 @@ std::optional<std::int64_t> timestampFrom(const Value& v) {
     if (auto n = numberFrom(&v)) return timestampFrom(Value(*n));
     return parseDateText(v.asString());
   }
-  if (!v.isNumber() || !std::isfinite(v.asNumber())) return std::nullopt;
-  const double n = v.asNumber();
-  if (n > 0 && n < kSecondsBelow) return static_cast<std::int64_t>(std::floor(n * 1000));
-  if (n >= kSecondsBelow && n < 9e15) return static_cast<std::int64_t>(std::floor(n));
-  return std::nullopt;
+  return v.isNumber() ? timestampFromNumber(v.asNumber()) : std::nullopt;
 }
 
 std::string previousDate(std::string_view date) {
@@ -260,6 +255,27 @@ std::int64_t validStreak(const Stats& stats, std::string_view today) {
   return 0;
 }
 
+std::optional<std::int64_t> timestampFromNumber(double n) {
+  if (!std::isfinite(n)) return std::nullopt;
+  if (n > 0 && n < kSecondsBelow) return static_cast<std::int64_t>(std::floor(n * 1000));
+  if (n >= kSecondsBelow && n < 9e15) return static_cast<std::int64_t>(std::floor(n));
+  return std::nullopt;
+}
+
+void applyCardNumbers(Card& c, const CardNumbers& n, std::int64_t nowMs) {
+  const auto orDefault = [](double v, double fallback) { return std::isfinite(v) ? v : fallback; };
+  c.state = std::isfinite(n.state) && n.state >= 0 && n.state <= 3 ? static_cast<CardState>(static_cast<int>(n.state))
+                                                                   : CardState::New;
+  c.difficulty = std::clamp(orDefault(n.difficulty, 5), 1.0, 10.0);
+  c.stability = std::clamp(orDefault(n.stability, 0), 0.0, kMaxDays);
+  c.reps = countOf(orDefault(n.reps, 0));
+  c.lapses = countOf(orDefault(n.lapses, 0));
+  c.lastReviewAt = n.lastReviewAt;
+  c.dueAt = n.dueAt.value_or(nowMs);
+  c.scheduledDays = std::clamp(orDefault(n.scheduledDays, 0), 0.0, kMaxDays);
+  c.mastery = static_cast<int>(std::clamp(roundHalfUp(orDefault(n.mastery, 0)), 0.0, 100.0));
+}
+
 Card normalizeCard(std::string_view key, const Value& raw, std::int64_t nowMs, bool& valid) {
   Card c;
   const auto colon = key.find(':');
@@ -275,22 +291,26 @@ Card normalizeCard(std::string_view key, const Value& raw, std::int64_t nowMs, b
     if (raw.isArray()) return i < raw.items().size() ? &raw.items()[i] : nullptr;
     return raw.find(name);
   };
+  const auto number = [&](std::size_t i, const char* name) { return numberOr(at(i, name), NAN); };
+  const auto timestamp = [&](std::size_t i, const char* name) {
+    const Value* v = at(i, name);
+    return v ? timestampFrom(*v) : std::nullopt;
+  };
   const std::string jlpt = textFrom(at(0, "jlpt"));
   c.jlpt = jlpt.empty() ? "N5" : jlpt;
-  if (const Value* s = at(1, "state")) {
-    if (s->isString()) c.state = stateFromName(s->asString()).value_or(CardState::New);
-    else if (auto n = numberFrom(s); n && *n >= 0 && *n <= 3) c.state = static_cast<CardState>(static_cast<int>(*n));
-  }
-  c.difficulty = std::clamp(numberOr(at(2, "difficulty"), 5), 1.0, 10.0);
-  c.stability = std::clamp(numberOr(at(3, "stability"), 0), 0.0, kMaxDays);
-  c.reps = countFrom(at(4, "reps"));
-  c.lapses = countFrom(at(5, "lapses"));
-  const Value* last = at(6, "lastReviewAt");
-  c.lastReviewAt = last ? timestampFrom(*last) : std::nullopt;
-  const Value* due = at(7, "dueAt");
-  c.dueAt = (due ? timestampFrom(*due) : std::nullopt).value_or(nowMs);
-  c.scheduledDays = std::clamp(numberOr(at(8, "scheduledDays"), 0), 0.0, kMaxDays);
-  c.mastery = static_cast<int>(std::clamp(roundHalfUp(numberOr(at(9, "mastery"), 0)), 0.0, 100.0));
+  CardNumbers n;
+  if (const Value* s = at(1, "state"); s && s->isString())
+    n.state = static_cast<double>(static_cast<int>(stateFromName(s->asString()).value_or(CardState::New)));
+  else n.state = number(1, "state");
+  n.difficulty = number(2, "difficulty");
+  n.stability = number(3, "stability");
+  n.reps = number(4, "reps");
+  n.lapses = number(5, "lapses");
+  n.lastReviewAt = timestamp(6, "lastReviewAt");
+  n.dueAt = timestamp(7, "dueAt");
+  n.scheduledDays = number(8, "scheduledDays");
+  n.mastery = number(9, "mastery");
+  applyCardNumbers(c, n, nowMs);
   return c;
 }
 

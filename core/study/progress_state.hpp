@@ -3,6 +3,7 @@
 // keeps a copy of it: reading any stored or received form into a clean state, the compact wire form, the
 // field-wise merge of two copies, and the bookkeeping of a review (counters, daily streak). Pure: the
 // time and the learner's local calendar date are arguments.
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -62,6 +63,19 @@ std::string previousDate(std::string_view date);
 
 // A streak counts only while the last study day is today or yesterday.
 std::int64_t validStreak(const Stats& stats, std::string_view today);
+
+// A numeric timestamp: positive and below 1e11 it is in seconds, else milliseconds; none when not finite,
+// not positive or beyond a safe integer.
+std::optional<std::int64_t> timestampFromNumber(double n);
+
+// The numbers of a card before they are read: NaN where a value is missing or unreadable.
+struct CardNumbers {
+  double state = NAN, difficulty = NAN, stability = NAN, reps = NAN, lapses = NAN, scheduledDays = NAN, mastery = NAN;
+  std::optional<std::int64_t> lastReviewAt, dueAt;
+};
+// Every form a card arrives in (object, compact array, numeric batch record) is read by this one rule:
+// missing numbers default (difficulty 5, stability 0, counters 0, due now), the rest clamped to range.
+void applyCardNumbers(Card& card, const CardNumbers& numbers, std::int64_t nowMs);
 
 // Reads any stored or received state (object or compact cards, seconds or milliseconds, older top-level
 // counters, wrong types) into a clean state: every valid card and note kept, nothing else.

@@ -1,7 +1,8 @@
 // The engine's scheduler against an independent FSRS-5 implementation (ts-fsrs, configured with the same
 // weights at 90 % retention) over 10,000 seeded random review histories. Every review is checked against
 // the oracle applied to the card the engine produced one step earlier, so a single wrong step is caught
-// where it happens instead of drifting through the rest of the history.
+// where it happens instead of drifting through the rest of the history. Every round also goes through
+// the numeric record batch, which must give the very cards the JSON call gives.
 //
 // Where the app deliberately schedules differently from stock FSRS, the test says so and checks the
 // app's own rule, still fed by the oracle's memory state:
@@ -17,6 +18,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { FSRSAlgorithm, Rating, createEmptyCard, fsrs, generatorParameters } from 'ts-fsrs';
 import { loadEngine } from './engine.mjs';
+import { asWritten, recordCard, reviewRecords } from './review-records.mjs';
 
 const W = [0.40255, 1.18385, 3.173, 15.69105, 7.1949, 0.5345, 1.4604, 0.0046, 1.54575, 0.1192, 1.01925, 1.9395,
   0.11, 0.29605, 2.2698, 0.2315, 2.9898, 0.51655, 0.6621];
@@ -135,13 +137,19 @@ test('10,000 random review histories agree with ts-fsrs (and with the app rules 
   let reviews = 0;
   let stockDueDates = 0;
   const mismatches = [];
+  const recordMismatches = [];
   while (cards.length > 0) {
     const ratings = cards.map(() => pickRating(random));
     const results = engine.call(cards.map((h, i) => ({ fn: 'scheduleCard', args: [h.card, ratings[i], h.now] })));
+    const records = engine.scheduleRecords(reviewRecords(cards.map((h, i) => [h.card, ratings[i], h.now])));
     cards.forEach((h, i) => {
       assert.equal(results[i].ok, true, results[i].error);
       const got = results[i].value;
       const want = expected(h.card, ratings[i], h.now);
+      const viaRecords = asWritten(recordCard(records, i, got));
+      if (JSON.stringify(viaRecords) !== JSON.stringify(got) && recordMismatches.length < 5) {
+        recordMismatches.push({ before: h.card, rating: ratings[i], now: h.now, got, viaRecords });
+      }
       reviews++;
       if (want.agreed) stockDueDates++;
       // Equal to 3 decimals; ts-fsrs rounds its intermediate values (retrievability, factors) to 8
@@ -163,6 +171,7 @@ test('10,000 random review histories agree with ts-fsrs (and with the app rules 
     cards = cards.filter((h) => h.left > 0);
   }
   assert.deepEqual(mismatches, []);
+  assert.deepEqual(recordMismatches, [], 'the record batch and the JSON call differ');
   assert.ok(reviews > 50_000, `only ${reviews} reviews`);
   assert.ok(stockDueDates > 3_000, `only ${stockDueDates} due dates compared with the stock scheduler`);
 });
