@@ -6,6 +6,7 @@ import type { Plugin } from 'vite';
 import { randomBytes } from 'node:crypto';
 import { engineWasm } from './tools/vite/engine-wasm.mjs';
 import { bundledFonts } from './tools/vite/bundled-fonts.mjs';
+import { pdfFonts } from './tools/vite/pdf-fonts.mjs';
 import { releaseSettings } from './tools/vite/release-settings.mjs';
 
 const root = import.meta.dirname;
@@ -36,7 +37,7 @@ export default defineConfig({
   root: resolve(root, 'app'),
   publicDir: resolve(root, 'bundle'),
   base: '/',
-  plugins: [releaseSettings(), react(), engineWasm(resolve(wasmDir, 'zelvo-core.wasm')), bundledFonts({ cacheDir: fontCacheDir }), buildIdentity()],
+  plugins: [releaseSettings(), react(), engineWasm(resolve(wasmDir, 'zelvo-core.wasm')), bundledFonts({ cacheDir: fontCacheDir }), pdfFonts({ cacheDir: fontCacheDir }), buildIdentity()],
   build: {
     outDir,
     emptyOutDir: true,
