@@ -5,6 +5,8 @@ import { useT } from '../../i18n';
 import { jobCategories, categoryName } from '../jobCategories';
 import { createListing, notifyPublished, updateListing } from './api';
 import { fallbackCoordinates, jobPublishRules, prepareDrafts, schoolPublishRules } from './engineCalls';
+import { BranchEditor } from './BranchEditor';
+import { COURSE_LABELS, coursePriceSummary, withCourseChange } from './coursePrices';
 import { Field } from './Field';
 import { formatPostalCode, type AdForm } from './form';
 import { compressImage } from './imageCompressor';
@@ -15,6 +17,7 @@ import {
 import { announceAdsUpdated, toOwnListing, type OwnListing } from './ownListings';
 import { buildJobPayload, buildSchoolPayload, type AgencyContext } from './payload';
 import { lookupPostalCode } from './postalLookup';
+import { PrefecturePicker } from './PrefecturePicker';
 import { JOB_TEMPLATES, statutoryDefaultsFor, TEMPLATE_COMMON } from './presets';
 import { DRAFT_DELAY_MS, deleteDraft, draftKindOf, saveDraft } from './drafts';
 import { errorsOf, firstFailingField, type FormErrors } from './validation';
@@ -89,6 +92,8 @@ export function AdEditor({ initial, profile, companyName, draftOwner, agency, pu
   const [postalNote, setPostalNote] = useState('');
   const [pasted, setPasted] = useState('');
   const [assistNote, setAssistNote] = useState(false);
+  // Branch fields show their own messages once a save was tried, not while the first one is being typed.
+  const [triedSave, setTriedSave] = useState(false);
   const savingRef = useRef(false);
   const topRef = useRef<HTMLDivElement>(null);
   const job = form.kind === 'job';
@@ -163,6 +168,7 @@ export function AdEditor({ initial, profile, companyName, draftOwner, agency, pu
       setSaveError(t('agencyNotVerified', '🏛️ 厚生労働省許可証の運営確認中：確認完了後に紹介求人の公開が可能になります'));
       return;
     }
+    setTriedSave(true);
     const [checked] = prepareDrafts([{ form, kind: form.kind, scope: 'editor' }]);
     const found = errorsOf(checked?.problems ?? [], form.branches.map((b) => b.name));
     setErrors(found);
@@ -230,6 +236,12 @@ export function AdEditor({ initial, profile, companyName, draftOwner, agency, pu
         </fieldset>
       )}
 
+      <BranchEditor
+        scope={form.hiringScope} branches={form.branches} showErrors={triedSave}
+        error={errors.branches ? t(errors.branches.key, errors.branches.def, errors.branches.params) : undefined}
+        onScope={(scope) => set('hiringScope', scope)} onChange={(branches) => set('branches', branches)}
+      />
+
       <Field name="title" label={t(job ? 'adTitle' : 'adCourseType', job ? 'タイトル' : 'コースの種類')} error={errors.title}><input {...text('title')} maxLength={120} /></Field>
       <Field name="salary" label={t(job ? 'jdSalary' : 'adPrice', job ? '給与' : '料金')} error={errors.salary}><input {...text('salary')} placeholder={job ? '月給 300,000円〜' : '¥300,000〜'} /></Field>
       {job && <Field name="type" label={t('adEmploymentType', '雇用形態')} error={errors.type}><Select name="type" value={form.type} options={EMPLOYMENT_TYPES} onChange={(v) => set('type', v)} /></Field>}
@@ -256,7 +268,7 @@ export function AdEditor({ initial, profile, companyName, draftOwner, agency, pu
           </button>
         </div>
         {postalNote && <p className="ad-hint" data-postal-note>{postalNote}</p>}
-        <Field name="prefecture" label={t('adPrefecture', '都道府県')} error={errors.prefecture}><input {...text('prefecture')} /></Field>
+        <Field name="prefecture" label={t('adPrefecture', '都道府県')} error={errors.prefecture}><PrefecturePicker name="prefecture" value={form.prefecture} onChange={(v) => set('prefecture', v)} /></Field>
         <Field name="detailAddress" label={t('adCity', '市区町村')} error={errors.detailAddress}><input {...text('detailAddress')} /></Field>
         <Field name="townAddress" label={t('adTown', '町名・番地')} error={errors.townAddress}><input {...text('townAddress')} /></Field>
         <Field name="buildingAddress" label={t('adBuilding', '建物名')}><input {...text('buildingAddress')} /></Field>
@@ -297,7 +309,28 @@ export function AdEditor({ initial, profile, companyName, draftOwner, agency, pu
       ) : (
         <fieldset>
           <legend>{t('schoolCourses', 'コース')}</legend>
-          <Field name="courses" label={t('schoolCourses', 'コース')} error={errors.courses}><Chips name="courses" options={COURSE_OPTIONS} selected={form.courses} onToggle={(v) => set('courses', toggle(form.courses, v))} /></Field>
+          <Field name="courses" label={t('schoolCourses', 'コース')} error={errors.courses}><Chips name="courses" options={COURSE_OPTIONS} selected={form.courses} onToggle={(v) => setForm((f) => withCourseChange(f, { courses: toggle(f.courses, v) }))} /></Field>
+          {form.courses.length > 0 && (
+            <div className="app-card__section" data-course-prices>
+              <span className="ad-field__label">{t('adCoursePrices', 'コースごとの料金（税込）')}</span>
+              {form.courses.map((course) => (
+                <div key={course} className="ad-row" data-course-price={course}>
+                  <label className="ad-field__label">{t(course, COURSE_LABELS[course] ?? course)}
+                    <input name={`coursePrice_${course}`} value={form.coursePrices[course] ?? ''} placeholder="300000"
+                      onChange={(e) => { const value = e.target.value; setForm((f) => withCourseChange(f, { coursePrices: { ...f.coursePrices, [course]: value } })); }} />
+                  </label>
+                  <label>
+                    <input type="checkbox" name={`courseSubsidy_${course}`} checked={form.courseSubsidy[course] === true}
+                      onChange={(e) => { const on = e.target.checked; setForm((f) => withCourseChange(f, { courseSubsidy: { ...f.courseSubsidy, [course]: on } })); }} />{' '}
+                    {t('adCourseSubsidy', '教育訓練給付金の対象')}
+                  </label>
+                </div>
+              ))}
+              {coursePriceSummary(form.courses, form.coursePrices, form.courseSubsidy) && (
+                <p className="ad-hint" data-price-summary>{t('adPriceSummary', '料金の表示')}: {coursePriceSummary(form.courses, form.coursePrices, form.courseSubsidy)}</p>
+              )}
+            </div>
+          )}
           <Field name="langs" label={t('supportedLanguagesLabel', '対応言語')} error={errors.langs}><Chips name="langs" options={LANGUAGE_OPTIONS} selected={form.langs} onToggle={(v) => set('langs', toggle(form.langs, v))} /></Field>
           <Field name="facilities" label={t('adFacilities', '設備・特徴')}><Chips name="facilities" options={FACILITY_OPTIONS} selected={form.facilities} onToggle={(v) => set('facilities', toggle(form.facilities, v))} /></Field>
         </fieldset>

@@ -176,6 +176,11 @@ function listingAddress(listing: Record<string, unknown>): AddressParts {
   };
 }
 
+const plainObject = (v: unknown): Record<string, unknown> => (v && typeof v === 'object' && !Array.isArray(v) ? (v as Record<string, unknown>) : {});
+const stringMap = (v: unknown): Record<string, string> =>
+  Object.fromEntries(Object.entries(plainObject(v)).filter(([, p]) => typeof p === 'string' || typeof p === 'number').map(([k, p]) => [k, String(p)]));
+const flagMap = (v: unknown): Record<string, boolean> => Object.fromEntries(Object.entries(plainObject(v)).map(([k, f]) => [k, f === true]));
+
 export function isSchoolListing(listing: Record<string, unknown>): boolean {
   return listing.isSchool === true || (Array.isArray(listing.courses) && listing.courses.length > 0) || (Array.isArray(listing.langs) && listing.langs.length > 0);
 }
@@ -215,6 +220,8 @@ export function formFromListing(listing: Record<string, unknown>, profile: Recor
     description: str(listing.description),
     licenses: Array.isArray(listing.licenses) ? (listing.licenses as unknown[]).map(String) : [],
     courses: Array.isArray(listing.courses) ? (listing.courses as unknown[]).map((c) => (typeof c === 'string' ? c : str((c as Record<string, unknown>)?.license) || str((c as Record<string, unknown>)?.name))) : base.courses,
+    coursePrices: stringMap(listing.coursePrices),
+    courseSubsidy: flagMap(listing.courseSubsidy),
     langs: Array.isArray(listing.langs) ? (listing.langs as unknown[]).map(String) : Array.isArray(listing.languages) ? (listing.languages as unknown[]).map(String) : base.langs,
     hasShoukai: listing.hasShoukai === true ? 'yes' : listing.hasShoukai === false ? 'no' : '',
     shoukaiFee: listing.shoukaiAmount ? String(listing.shoukaiAmount).replace(/[^\d]/g, '') : '',
