@@ -111,6 +111,13 @@ export function mapServerApplication(raw: unknown): Application | null {
   }
   app.hasShoukai = raw.hasShoukai === true || Boolean(reward?.hasReward) || Boolean(app.shoukaiAmount);
 
+  // After an offer: the support organisation's case and the onboarding step it (or the company) recorded.
+  const rsoCaseId = text(raw.rsoCaseId);
+  if (rsoCaseId) app.rsoCaseId = rsoCaseId;
+  if (isRecordObject(raw.rsoAssignment)) app.rsoAssignment = raw.rsoAssignment;
+  if (raw.onboardingStep !== undefined && raw.onboardingStep !== null) app.onboardingStep = raw.onboardingStep;
+  if (typeof raw.thirdPartySharingConsentGranted === 'boolean') app.thirdPartySharingConsentGranted = raw.thirdPartySharingConsentGranted;
+
   const phone = text(raw.targetPhone);
   if (phone && PHONE_VISIBLE_STATUSES.has(status)) app.targetPhone = phone;
   if (target && (target.authorVerified === true || target.verified === true)) {

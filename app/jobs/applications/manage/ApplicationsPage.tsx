@@ -283,7 +283,7 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
           onAccept={() => void accept(app)}
           onReject={() => void reject(app)}
           onMeta={(patch) => writeNotes(app, patch)}
-          notes={notesBar(app)} onOpenNotes={() => void openNotes(app)}
+          notes={notesBar(app)} onOpenNotes={() => void openNotes(app)} onReload={apps.syncApplications}
           onTrash={() => trash([entryKey(app)])}
         />
       ))}

@@ -5,6 +5,8 @@ import { useT } from '../../../i18n';
 import type { Application } from '../types';
 import type { InterviewMetaEntry } from './interviewMeta';
 import { NotesSyncBar, type NotesSyncBarProps } from './NotesSyncBar';
+import { currentStep } from './postOffer';
+import { PostOfferBar } from './PostOfferBar';
 import { ScheduleEditor } from './ScheduleEditor';
 import { openScheduleEditor, type ScheduleDraft, type ScheduleEditorStart, type ScheduleOutcome } from './scheduling';
 import { StatusChip } from './StatusChip';
@@ -26,9 +28,11 @@ export interface CompanyCardProps {
   notes: NotesSyncBarProps;
   /** The notes were opened: read the server's copy back. */
   onOpenNotes: () => void;
+  /** Reloads the applications from the server. */
+  onReload: () => Promise<unknown>;
 }
 
-export function CompanyApplicationCard({ app, meta, school, busy, selected, onSelect, onReviewed, onSchedule, onAccept, onReject, onMeta, onTrash, notes, onOpenNotes }: CompanyCardProps) {
+export function CompanyApplicationCard({ app, meta, school, busy, selected, onSelect, onReviewed, onSchedule, onAccept, onReject, onMeta, onTrash, notes, onOpenNotes, onReload }: CompanyCardProps) {
   const { t } = useT();
   const [editing, setEditing] = useState<ScheduleEditorStart | null>(null);
   const [problem, setProblem] = useState('');
@@ -71,6 +75,10 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
         <div className="ad-card__buttons">
           <button type="button" className="btn btn--danger btn--small" data-action="reject" disabled={busy('decision')} onClick={onReject}>{t('rejectApplicant', '不採用にする')}</button>
         </div>
+      )}
+      {(app.status === 'accepted' || app.status === 'hired') && (
+        // A new step from the server (the RSO moved the case) starts the bar afresh.
+        <PostOfferBar key={`${app.id}:${currentStep(app)}`} app={app} onReload={onReload} />
       )}
       {editing && (
         <ScheduleEditor

@@ -6,6 +6,7 @@ import { META_EVENT, metaKey, readMeta, updateEntry, writeMeta } from './intervi
 import { ActionGuard, confirmSlot, openScheduleEditor, scheduleToSend, type ScheduleDraft } from './scheduling';
 import { employeeFromApplication, withoutEmployeesOf } from './employeeRecord';
 import { reconcileNotes } from './notesSync';
+import { currentStep, rsoCaseIdOf, rsoOrganisation, storeDeviceStep, visaDraftConsent } from './postOffer';
 
 beforeAll(() => loadTestEngine());
 
@@ -71,6 +72,38 @@ describe('notes read back from the server when a card opens', () => {
     ['an unsent device change and a different server copy', mine, theirs, true, 'conflict'],
   ])('%s', (_name, device, server, unsynced, action) => {
     expect(reconcileNotes(device, server, unsynced).action).toBe(action);
+  });
+});
+
+describe('after an offer', () => {
+  beforeEach(() => localStorage.clear());
+
+  it.each([
+    ['its own step, as a key', 'app_x', { onboardingStep: 'arrival', rsoAssignment: { id: 'c1', statusStep: 2 } }, 3],
+    ['the RSO case\'s step', 'app_x', { rsoAssignment: { id: 'c1', statusStep: 2 } }, 2],
+    ['the case\'s step in another field', 'app_x', { rsoCase: { caseId: 'c2', stepNumber: '4' } }, 4],
+    ['this device\'s step when the stored ones are out of range', 'app_dev', { onboardingStep: 9, rsoAssignment: { id: 'c1', statusStep: 0 } }, 5],
+    ['1 when nothing is stored', 'app_x', {}, 1],
+  ])('the current step is %s', (_name, id, fields, step) => {
+    storeDeviceStep('app_dev', 5);
+    expect(currentStep(app(id, { status: 'accepted', ...fields } as Partial<Application>))).toBe(step);
+  });
+
+  it('a hire without any stored step is at the last step; the case and organisation are found', () => {
+    expect(currentStep(app('h', { status: 'hired' }))).toBe(5);
+    const withCase = app('c', { status: 'accepted', rsoAssignment: { id: 'case_9', name: '東京支援センター', isaRsoNumber: '19登-123456' } } as Partial<Application>);
+    expect([rsoCaseIdOf(withCase), rsoOrganisation(withCase)]).toEqual(['case_9', { name: '東京支援センター', number: '19登-123456' }]);
+    expect(rsoCaseIdOf(app('d', { rsoCaseId: 'case_1', rsoAssignment: { id: 'case_9' } } as Partial<Application>))).toBe('case_1');
+  });
+
+  it.each([
+    ['no consent recorded', {}, {}, false],
+    ['consent in the snapshot', {}, { consentThirdPartyVisaExport: true }, true],
+    ['consent on the application, refusal in the snapshot', { thirdPartySharingConsentGranted: true }, { thirdPartySharingConsentGranted: false }, false],
+    ['consent in the SSW consents', {}, { sswConsents: { thirdPartySharingConsentGranted: true } }, true],
+    ['consent given, then the SSW consent withdrawn', {}, { thirdPartySharingConsentGranted: true, sswConsents: { thirdPartySharingConsentGranted: false } }, false],
+  ])('the visa draft with %s: %s', (_name, own, snapshot, allowed) => {
+    expect(visaDraftConsent(app('v', { ...own, applicantInfo: snapshot } as Partial<Application>))).toBe(allowed);
   });
 });
 
