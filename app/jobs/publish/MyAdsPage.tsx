@@ -5,6 +5,7 @@ import { useT } from '../../i18n';
 import { AppSheet } from '../../ui/AppSheet';
 import { AdCard } from './AdCard';
 import { AdEditor } from './AdEditor';
+import { AutoServiceEditor } from './AutoServiceEditor';
 import { deleteListing, fetchOwnListings, renewListing, restoreListing, trashListing } from './api';
 import { loadDraft, draftOwner as ownerOf, type DraftKind } from './drafts';
 import { blankForm, duplicateForm, formFromListing, type AdForm, type AdKind } from './form';
@@ -13,6 +14,7 @@ import { announceAdsUpdated, toOwnListing, upsertOwn, type OwnListing } from './
 import type { AgencyContext } from './payload';
 import { QuickPostForm } from './QuickPostForm';
 import { isDeviceOnlyId, moveToTrash, restoreFromTrash, RESTORE_FAILED_TEXT, TRASH_FAILED_TEXT, type ListingRef, type TrashDeps } from './trash';
+import { StartBar, startSteps } from './StartBar';
 import { TipsSheet } from './TipsSheet';
 import './publish.css';
 
@@ -25,7 +27,7 @@ export interface MyAdsPageProps {
   onListingsChanged?: () => void;
 }
 
-type View = { name: 'list' } | { name: 'chooser' } | { name: 'editor'; form: AdForm } | { name: 'quick' };
+type View = { name: 'list' } | { name: 'chooser' } | { name: 'editor'; form: AdForm } | { name: 'quick' } | { name: 'service' };
 
 const str = (v: unknown) => (typeof v === 'string' ? v : '');
 
@@ -57,6 +59,8 @@ export default function MyAdsPage({ userId, role, companyType, profile, onListin
   const ap = (profile.agencyProfile ?? {}) as Record<string, unknown>;
   const publishBlocked = role === 'agency' && ap.verifiedByAdmin !== true && profile.verifiedByAdmin !== true;
   const isSchoolCompany = companyType === 'driving_school';
+  // Auto-service companies publish workshops as well as jobs.
+  const isAutoService = companyType === 'auto_service' && role === 'company';
 
   const load = useCallback(async () => {
     if (!userId) return;
@@ -161,7 +165,7 @@ export default function MyAdsPage({ userId, role, companyType, profile, onListin
     return { ...blankForm(kind, profile), isInternational: international };
   };
 
-  const openNew = () => setView(isSchoolCompany ? { name: 'chooser' } : { name: 'editor', form: newForm('job') });
+  const openNew = () => setView(isSchoolCompany || isAutoService ? { name: 'chooser' } : { name: 'editor', form: newForm('job') });
 
   const visible = useMemo(() => listings.filter((l) => !hidden.has(adKey(l.kind, l.id))), [listings, hidden]);
   const trashed = useMemo(() => listings.filter((l) => hidden.has(adKey(l.kind, l.id))), [listings, hidden]);
@@ -177,6 +181,15 @@ export default function MyAdsPage({ userId, role, companyType, profile, onListin
         key={view.form.id ?? `new-${view.form.kind}`}
         initial={view.form} profile={profile} companyName={companyName} draftOwner={owner} agency={agency} publishBlocked={publishBlocked}
         onSaved={saved} onClose={() => setView({ name: 'list' })}
+      />
+    );
+  }
+  if (view.name === 'service') {
+    return (
+      <AutoServiceEditor
+        profile={profile} companyName={companyName} draftOwner={owner}
+        onSaved={() => { setView({ name: 'list' }); setMessage(t('asSaved', '整備工場・サービスを掲載しました。')); changed(); }}
+        onClose={() => setView({ name: 'list' })}
       />
     );
   }
@@ -202,6 +215,9 @@ export default function MyAdsPage({ userId, role, companyType, profile, onListin
         <button type="button" className="btn btn--ghost" data-action="open-trash" onClick={() => setTrashOpen(true)}>{t('adTrash', 'ゴミ箱')} ({trashed.length})</button>
       </div>
       {message && <p className="my-ads__message" role="alert" data-my-ads-message>{message}</p>}
+      {loaded && listings.length === 0 && !publishBlocked && (
+        <StartBar steps={startSteps(role, companyType, profile, { openFirst: () => (isSchoolCompany || isAutoService ? openNew() : setView({ name: 'quick' })) })} />
+      )}
       {loaded && visible.length === 0 && <p className="my-ads__empty">{t('adNoListings', 'まだ掲載中の広告はありません。')}</p>}
       {visible.map((listing) => (
         <AdCard
@@ -215,8 +231,9 @@ export default function MyAdsPage({ userId, role, companyType, profile, onListin
       {view.name === 'chooser' && (
         <AppSheet open onClose={() => setView({ name: 'list' })} title={t('adChooseKind', '作成する広告の種類')}>
           <div className="my-ads__actions" data-sheet="ad-kind">
-            <button type="button" className="btn btn--primary" data-kind="job" onClick={() => setView({ name: 'editor', form: newForm('job') })}>{t('adKindJob', '求人（指導員・スタッフ募集）')}</button>
-            <button type="button" className="btn btn--primary" data-kind="school" onClick={() => setView({ name: 'editor', form: newForm('school') })}>{t('adKindCourse', '教習コースの広告')}</button>
+            <button type="button" className="btn btn--primary" data-kind="job" onClick={() => setView({ name: 'editor', form: newForm('job') })}>{isSchoolCompany ? t('adKindJob', '求人（指導員・スタッフ募集）') : t('adKindJobWorkshop', '求人（整備士・スタッフ募集）')}</button>
+            {isSchoolCompany && <button type="button" className="btn btn--primary" data-kind="school" onClick={() => setView({ name: 'editor', form: newForm('school') })}>{t('adKindCourse', '教習コースの広告')}</button>}
+            {isAutoService && <button type="button" className="btn btn--primary" data-kind="auto_service" onClick={() => setView({ name: 'service' })}>{t('adKindWorkshop', '整備工場・サービスの掲載')}</button>}
           </div>
         </AppSheet>
       )}
