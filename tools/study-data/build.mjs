@@ -46,10 +46,13 @@ export function buildAll(src) {
   const kanjiFreq = new Map([...src.kanjidict.values()].filter((k) => k.freq).map((k) => [k.char, k.freq]));
 
   // Vocabulary.
-  const lists = V.readLevelLists(src.csv, src.edict, kanjiFreq);
+  const corrections = V.readCorrections(src.corrections);
+  const lists = V.readLevelLists(src.csv, src.edict, kanjiFreq, corrections);
   const { byLevel, shortfall } = V.chooseWords({
-    lists, careerSeeds: V.readCareerSeeds(src.careerTexts), careerKeywords: V.readCareerKeywords(src.keywords), edict: src.edict, kanjiFreq,
+    lists, careerSeeds: V.readCareerSeeds(src.careerTexts), careerKeywords: V.readCareerKeywords(src.keywords), edict: src.edict, kanjiFreq, corrections,
   });
+  const stale = V.unusedCorrections(corrections);
+  if (stale.length) throw new Error('word corrections that match no list or career word: ' + stale.join(', '));
   if (Object.keys(shortfall).length) throw new Error('categories not filled: ' + JSON.stringify(shortfall));
   const examples = readExamples(src.examples);
   const wg = wordGlosses(src.glosses);

@@ -95,6 +95,7 @@ export function loadSources(root) {
     edict: loadEdict(SYSTEM_PATHS.edict),
     careerTexts,
     keywords,
+    corrections: readFileSync(join(data, 'word-corrections.tsv'), 'utf8'),
     glosses,
     componentText,
     examples: readDirTsv(join(data, 'examples')),

@@ -67,7 +67,34 @@ function makeWord(word, reading, edict, kanjiFreq, order, source) {
 
 const byRank = (a, b) => a.rank[0] - b.rank[0] || a.rank[1] - b.rank[1] || a.rank[2] - b.rank[2];
 
-export function readLevelLists(csvTexts, edict, kanjiFreq) {
+// The corrections table: list word|reading → the word, reading and English meaning the course teaches.
+// `used` collects the keys that met a word, so a correction that no longer matches anything is reported.
+export function readCorrections(text) {
+  const fixes = new Map();
+  for (const [i, row] of readTsv(text).entries()) {
+    const [fromWord, fromReading, word, reading, english] = row.map((c) => c.trim());
+    if (!fromWord || !fromReading || !word || !reading) throw new Error(`word corrections, row ${i + 1}: four forms are needed, got "${row.join('\t')}"`);
+    if (!KANA.test(reading)) throw new Error(`word corrections: the reading of ${word} is not kana: ${reading}`);
+    const key = fromWord + '|' + fromReading;
+    if (fixes.has(key)) throw new Error(`word corrections: ${key} is corrected twice`);
+    fixes.set(key, { word, reading, english: english || '' });
+  }
+  return { fixes, used: new Set() };
+}
+
+function correct(corrections, word, reading) {
+  const key = word + '|' + reading;
+  const fix = corrections?.fixes.get(key);
+  if (!fix) return null;
+  corrections.used.add(key);
+  return fix;
+}
+
+export function unusedCorrections(corrections) {
+  return [...corrections.fixes.keys()].filter((k) => !corrections.used.has(k));
+}
+
+export function readLevelLists(csvTexts, edict, kanjiFreq, corrections) {
   const seen = new Set();
   const lists = {};
   let order = 0;
@@ -76,8 +103,17 @@ export function readLevelLists(csvTexts, edict, kanjiFreq) {
     for (const row of parseCsv(csvTexts[level]).slice(1)) {
       const [expr, read, meaning] = row;
       const counterHint = /^[～〜]/.test(expr);
-      const word = cleanForm(expr);
+      let word = cleanForm(expr);
       let reading = cleanForm(read);
+      let english = meaning.trim();
+      // Known faults of the published lists (wrong readings, old spellings, wrong senses) are fixed first,
+      // so every later step sees the word the course teaches.
+      const fix = correct(corrections, word, reading);
+      if (fix) {
+        word = fix.word;
+        reading = fix.reading;
+        english = fix.english || english;
+      }
       // Some rows read a noun with its する (入学, にゅうがくする): the reading follows the written form.
       if (reading.endsWith('する') && !word.endsWith('する')) reading = reading.slice(0, -2);
       if (!word || !reading || [...word].length > 14 || !KANA.test(reading)) continue;
@@ -85,7 +121,7 @@ export function readLevelLists(csvTexts, edict, kanjiFreq) {
       const key = word;
       if (seen.has(key)) continue;
       seen.add(key);
-      lists[level].push(makeWord(word, reading, edict, kanjiFreq, order++, { english: meaning.trim(), counterHint }));
+      lists[level].push(makeWord(word, reading, edict, kanjiFreq, order++, { english, counterHint }));
     }
   }
   return lists;
@@ -96,7 +132,7 @@ function wholeWordMatcher(keywords) {
 }
 
 // Picks every word of the course: returns level → array of chosen words with pack, prefix and part of speech.
-export function chooseWords({ lists, careerSeeds, careerKeywords, edict, kanjiFreq }) {
+export function chooseWords({ lists, careerSeeds, careerKeywords, edict, kanjiFreq, corrections }) {
   const taken = new Set();
   const keyOf = (w) => w.word;
   const n5Keys = new Set(lists.N5.map(keyOf));
@@ -112,7 +148,8 @@ export function chooseWords({ lists, careerSeeds, careerKeywords, edict, kanjiFr
       if (taken.has(word) || n5Keys.has(word) || words.length >= size) continue;
       taken.add(word);
       const listed = poolIndex.get(word);
-      words.push(listed?.reading === reading ? listed : makeWord(word, reading, edict, kanjiFreq, order++, {}));
+      // A seed outside the lists has only the dictionary's meaning, or none: the corrections table gives it one.
+      words.push(listed?.reading === reading ? listed : makeWord(word, reading, edict, kanjiFreq, order++, { english: correct(corrections, word, reading)?.english || undefined }));
     }
     const match = wholeWordMatcher(careerKeywords[id] ?? []);
     const pool = ['N4', 'N3', 'N2', 'N1'].flatMap((l) => lists[l]).filter((w) => !taken.has(keyOf(w)) && match.test(w.english));
