@@ -114,11 +114,28 @@ export default function ApplicationsPage({ role, userId, profile, companyType, u
   const [notesSync, setNotesSync] = useState<Record<string, NotesSyncState>>({});
   const syncState = useCallback((app: Application, state: NotesSyncState) => setNotesSync((m) => ({ ...m, [app.id]: state })), []);
 
+  // One send per application at a time: a change made while one is on its way waits and goes next (only the
+  // newest), so the server can never end with an older copy that overtook a newer one.
+  const sending = useRef(new Map<string, { next: InterviewMetaEntry | null }>());
+
   /** Sends this side's notes of one application; until the server stores them the device marks them unsent. */
   const pushNotes = useCallback(async (app: Application, entry: InterviewMetaEntry) => {
     addKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
+    const running = sending.current.get(app.id);
+    if (running) {
+      running.next = entry;
+      return;
+    }
+    const slot: { next: InterviewMetaEntry | null } = { next: entry };
+    sending.current.set(app.id, slot);
     syncState(app, { kind: 'saving' });
-    const answer = await saveNotes(serverIdOf(app), entry);
+    let answer: Awaited<ReturnType<typeof saveNotes>> = { ok: true, notes: null };
+    while (slot.next) {
+      const current = slot.next;
+      slot.next = null;
+      answer = await saveNotes(serverIdOf(app), current);
+    }
+    sending.current.delete(app.id);
     if (answer.ok) {
       removeKeys(UNSYNCED_NOTES_SECTION, owner, [app.id]);
       syncState(app, { kind: 'synced' });
