@@ -20,6 +20,7 @@ import type {
   CityEntry,
   CityTreeEntry,
   Coordinates,
+  DrawnStroke,
   EngineRecord,
   FactualSheet,
   FeedCriteria,
@@ -231,10 +232,10 @@ export interface EngineFunctions {
 
   // Study: handwriting (points in the 109 x 109 reference box, reference strokes as SVG path data).
   flattenStrokePath(pathData: string, count: number): StrokePoint[];
-  classifyStrokeEnding(points: StrokePoint[]): StrokeEnding;
-  judgeStroke(points: StrokePoint[], referencePath: string, mode: HandwritingMode, strictShosha?: boolean): StrokeJudgement;
+  classifyStrokeEnding(points: DrawnStroke): StrokeEnding;
+  judgeStroke(points: DrawnStroke, referencePath: string, mode: HandwritingMode, strictShosha?: boolean): StrokeJudgement;
   judgeCharacter(
-    strokes: StrokePoint[][],
+    strokes: DrawnStroke[],
     referencePaths: string[],
     options: { mode?: HandwritingMode; strictShosha?: boolean; char?: string },
   ): CharacterJudgement;

@@ -548,6 +548,12 @@ export interface StrokePoint {
   x: number;
   y: number;
 }
+/**
+ * A drawn stroke: its points, or the same as a flat x0, y0, x1, y1, ... list. The flat list with
+ * coordinates rounded to 2 decimals (finer than any pointer) is the fast form for judging on every
+ * pointer-up: one short number per coordinate instead of an object per point.
+ */
+export type DrawnStroke = StrokePoint[] | number[];
 export type StrokeEnding = 'tome' | 'hane' | 'harai';
 export type HandwritingMode = 'trace' | 'blank' | 'test' | 'kanken';
 export type StrokeReason =

@@ -14,7 +14,8 @@ const strokes = JSON.parse(readFileSync(join(root, 'core/study/tests/kanjivg-str
 const fmt = (r) =>
   `${r.reviews} reviews: engine records ${r.batchMs.toFixed(0)} ms (ts-fsrs / records x${(r.tsFsrsMs / r.batchMs).toFixed(1)}${r.batchAgrees ? '' : ', RECORDS DIFFER FROM JSON'}), ` +
   `engine JSON ${r.engineMs.toFixed(0)} ms, ts-fsrs ${r.tsFsrsMs.toFixed(0)} ms; ` +
-  `judgeCharacter 24 strokes: engine ${r.judgeMs.toFixed(2)} ms, JS port ${r.portMs.toFixed(2)} ms (x${(r.portMs / r.judgeMs).toFixed(1)}), score ${r.judgeScore}`;
+  `judgeCharacter 24 strokes: engine ${r.judgeMs.toFixed(2)} ms (point objects at full precision ${r.judgeObjectsMs.toFixed(2)} ms), ` +
+  `JS port ${r.portMs.toFixed(2)} ms (x${(r.portMs / r.judgeMs).toFixed(1)}), score ${r.judgeScore}/${r.judgeObjectsScore}`;
 
 const { runStudyWorkload } = await import(pathToFileURL(join(root, 'bench/study/workload.mjs')).href);
 const node = await runStudyWorkload(

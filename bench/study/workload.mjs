@@ -57,18 +57,23 @@ export async function runStudyWorkload(runtime, wasmBytes, tsFsrs, judgePort, st
   }
   const tsFsrsMs = now() - t0;
 
-  // The 24-stroke character, drawn with a small wobble.
+  // The 24-stroke character, drawn with a small wobble. The writing screen sends strokes in the compact
+  // form (flat x, y lists, coordinates to 2 decimals); the point objects at full precision are timed too.
   const paths = strokes;
   const flat = engine.call(paths.map((p) => ({ fn: 'flattenStrokePath', args: [p, 48] }))).map((r) => r.value);
   const drawn = flat.map((pts) => pts.map((p) => ({ x: p.x + (random() - 0.5) * 1.5, y: p.y + (random() - 0.5) * 1.5 })));
+  const compact = drawn.map((pts) => pts.flatMap((p) => [Math.round(p.x * 100) / 100, Math.round(p.y * 100) / 100]));
   const RUNS = 200;
   const median = (xs) => xs.sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-  const judgeTimes = [], portTimes = [];
-  let verdict;
+  const judgeTimes = [], objectTimes = [], portTimes = [];
+  let verdict, objectVerdict;
   for (let r = 0; r < RUNS; r++) {
     t0 = now();
-    [verdict] = engine.call([{ fn: 'judgeCharacter', args: [drawn, paths, { mode: 'blank' }] }]);
+    [verdict] = engine.call([{ fn: 'judgeCharacter', args: [compact, paths, { mode: 'blank' }] }]);
     judgeTimes.push(now() - t0);
+    t0 = now();
+    [objectVerdict] = engine.call([{ fn: 'judgeCharacter', args: [drawn, paths, { mode: 'blank' }] }]);
+    objectTimes.push(now() - t0);
     t0 = now();
     judgePort.judgeCharacterPort(drawn, paths);
     portTimes.push(now() - t0);
@@ -80,7 +85,9 @@ export async function runStudyWorkload(runtime, wasmBytes, tsFsrs, judgePort, st
     batchAgrees,
     tsFsrsMs,
     judgeMs: median(judgeTimes),
+    judgeObjectsMs: median(objectTimes),
     portMs: median(portTimes),
     judgeScore: verdict.value.score,
+    judgeObjectsScore: objectVerdict.value.score,
   };
 }

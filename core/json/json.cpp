@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "json/decimal.hpp"
 #include "text/utf8.hpp"
 
 namespace zelvo::json {
@@ -141,8 +142,13 @@ class Parser {
       while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
       if (pos_ == exp) return false;
     }
-    const std::string token(text_.substr(start, pos_ - start));
-    out = Value(std::strtod(token.c_str(), nullptr));
+    const std::string_view token = text_.substr(start, pos_ - start);
+    // Most numbers on the wire are short (timestamps, scores, coordinates to a few places).
+    if (auto exact = exactShortDecimal(token)) {
+      out = Value(*exact);
+      return true;
+    }
+    out = Value(std::strtod(std::string(token).c_str(), nullptr));
     return true;
   }
 

@@ -3,6 +3,7 @@
 // y downwards): shape, start, direction, stroke endings (tome, hane, harai), stroke order and a few
 // look-alike pairs that differ only in proportions. Pure geometry; the same input always gives the same
 // result, and malformed input gives fewer points or an invalid_target result, never an error.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ struct Point {
   double x = 0, y = 0;
 };
 using Points = std::vector<Point>;
+
+// The distance of two points as the square root of the squares, not std::hypot: hypot guards against
+// overflow that coordinates of a 109-unit box never reach, and it is several times slower (in
+// WebAssembly most of all), while the judge measures tens of thousands of distances per character.
+inline double distance(Point a, Point b) {
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 // The path data as a polyline: every command of SVG path data, curves sampled at fixed counts, points
 // closer than 1e-4 to the previous one skipped.

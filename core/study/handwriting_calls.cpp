@@ -1,5 +1,6 @@
-// The handwriting judge as JSON: drawn points as [{x, y}, ...] (or [x, y] pairs), reference strokes as
-// SVG path-data strings, results with the field names the writing screens read.
+// The handwriting judge as JSON: drawn points as [{x, y}, ...], [x, y] pairs or flat [x0, y0, x1, y1, ...]
+// lists, reference strokes as SVG path-data strings, results with the field names the writing screens
+// read.
 #include <cmath>
 
 #include "study/handwriting.hpp"
@@ -17,6 +18,18 @@ const Value& arg(const Value& args, std::size_t i) {
 Points pointsOf(const Value& v) {
   Points out;
   if (!v.isArray()) return out;
+  // The compact form x0, y0, x1, y1, ... (as the ink store keeps strokes): one number per coordinate
+  // instead of an object per point, which is most of the cost of a judgeCharacter call.
+  if (!v.items().empty() && v.items()[0].isNumber()) {
+    const auto& items = v.items();
+    for (std::size_t i = 0; i + 1 < items.size(); i += 2) {
+      const double x = items[i].isNumber() ? items[i].asNumber() : NAN;
+      const double y = items[i + 1].isNumber() ? items[i + 1].asNumber() : NAN;
+      if (std::isfinite(x) && std::isfinite(y)) out.push_back({x, y});
+    }
+    return out;
+  }
+  out.reserve(v.items().size());
   for (const auto& p : v.items()) {
     double x = NAN, y = NAN;
     if (p.isObject()) {

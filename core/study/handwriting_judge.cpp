@@ -18,18 +18,37 @@ constexpr int kJudgePoints = 32;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = 3.14159265358979323846;
 
-double dist(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-double norm(Point v) { return std::hypot(v.x, v.y); }
+double norm(Point v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 double cosine(Point u, Point v) { return (u.x * v.x + u.y * v.y) / (norm(u) * norm(v)); }
 double angleDeg(Point u, Point v) { return std::acos(std::clamp(cosine(u, v), -1.0, 1.0)) * 180 / kPi; }
 
 // A reference stroke prepared once: the swap search judges every drawn stroke against many references.
+struct Box {
+  double minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
+};
+
+Box boxOf(const Points& points) {
+  Box b;
+  for (const Point& p : points) {
+    b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
+    b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
+  }
+  return b;
+}
+
+// The distance from a point to a box (0 inside it).
+double distToBox(Point p, const Box& b) {
+  const double dx = std::max({b.minX - p.x, 0.0, p.x - b.maxX}), dy = std::max({b.minY - p.y, 0.0, p.y - b.maxY});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 struct Reference {
   Points points;  // 32, empty when the path has none
   Points reversed;
   double length = 0;
   Ending ending = Ending::Tome;
+  Box box;
 };
 
 Reference prepareReference(std::string_view path) {
@@ -39,6 +58,7 @@ Reference prepareReference(std::string_view path) {
   r.reversed.assign(r.points.rbegin(), r.points.rend());
   r.length = polylineLength(r.points);
   r.ending = classifyStrokeEnding(r.points);
+  r.box = boxOf(r.points);
   return r;
 }
 
@@ -47,6 +67,7 @@ struct Drawn {
   Points points;  // 32
   double length = 0;
   Ending ending = Ending::Tome;
+  Box box;
 };
 
 Drawn prepareDrawn(const Points& raw) {
@@ -56,6 +77,7 @@ Drawn prepareDrawn(const Points& raw) {
   if (raw.size() >= 2) {
     d.points = resampleByArcLength(raw, kJudgePoints);
     d.ending = classifyStrokeEnding(raw);
+    d.box = boxOf(d.points);
   }
   return d;
 }
@@ -63,6 +85,43 @@ Drawn prepareDrawn(const Points& raw) {
 struct Thresholds {
   double mean, start, end;
 };
+
+// What a mode asks of a stroke: strictness, the tolerances and the score's distance scales.
+struct Grading {
+  bool strict, lenient;
+  Thresholds limit;
+  double D, Q;
+};
+
+Grading gradingFor(Mode mode, bool strictShosha) {
+  const bool strict = mode == Mode::Kanken || strictShosha;
+  const bool lenient = !strict && (mode == Mode::Blank || mode == Mode::Test);
+  const Thresholds limit = strict ? Thresholds{15, 18, 19} : lenient ? Thresholds{27, 32, 34} : Thresholds{19, 23, 25};
+  return {strict, lenient, limit, lenient ? 36.0 : 26.0, lenient ? 48.0 : 36.0};
+}
+
+// The measures of a drawn stroke against a reference that need no warping distance.
+struct Measures {
+  double s, o, p, g;
+  bool isShort, tooShort;
+  double lengthPenalty;  // E
+};
+
+Measures measure(const Drawn& drawn, const Reference& ref) {
+  Measures m{};
+  const Points& raw = *drawn.raw;
+  m.s = drawn.length, m.o = ref.length;
+  m.isShort = m.o <= 18;
+  m.p = distance(raw.front(), ref.points.front());
+  m.g = distance(raw.back(), ref.points.back());
+  const double minLength = m.isShort ? 2.2 : std::min(8.0, std::max(3.5, 0.28 * m.o));
+  m.tooShort = m.s < minLength;
+  const double ratio = m.o > 0 ? m.s / m.o : 1;
+  m.lengthPenalty = !m.isShort && (ratio < 0.5 || ratio > 1.85) ? 16 : 0;
+  return m;
+}
+
+int clampedScore(double raw) { return static_cast<int>(std::clamp(roundHalfUp(raw), 0.0, 100.0)); }
 
 StrokeResult judgePrepared(const Drawn& drawn, const Reference& ref, Mode mode, bool strictShosha) {
   StrokeResult res;
@@ -76,13 +135,9 @@ StrokeResult judgePrepared(const Drawn& drawn, const Reference& ref, Mode mode, 
     res.reason = "too_short";
     return res;
   }
-  const Points& raw = *drawn.raw;
-  const double s = drawn.length, o = ref.length;
-  const bool isShort = o <= 18;
-  const double p = dist(raw.front(), ref.points.front());
-  const double g = dist(raw.back(), ref.points.back());
-  const double minLength = isShort ? 2.2 : std::min(8.0, std::max(3.5, 0.28 * o));
-  if (s < minLength) {
+  const Measures k = measure(drawn, ref);
+  const double p = k.p, g = k.g, o = k.o;
+  if (k.tooShort) {
     res.score = 5;
     res.reason = "too_short";
     res.startDist = roundTo(p, 1);
@@ -105,15 +160,11 @@ StrokeResult judgePrepared(const Drawn& drawn, const Reference& ref, Mode mode, 
   }
   const double z = cosCount ? cosSum / cosCount : 1;
 
-  const bool strict = mode == Mode::Kanken || strictShosha;
-  const bool lenient = !strict && (mode == Mode::Blank || mode == Mode::Test);
-  const Thresholds limit = strict ? Thresholds{15, 18, 19} : lenient ? Thresholds{27, 32, 34} : Thresholds{19, 23, 25};
+  const Grading grading = gradingFor(mode, strictShosha);
+  const Thresholds& limit = grading.limit;
   const bool wrongDirection = o > 12 && (m + 3.5 < d || z < -0.25 || (x < -0.25 && z < 0.25));
-  const double D = lenient ? 36 : 26, Q = lenient ? 48 : 36;
-  const double ratio = o > 0 ? s / o : 1;
-  const double E = !isShort && (ratio < 0.5 || ratio > 1.85) ? 16 : 0;
-  const double raw_score = 100 - 68 * d / D - 18 * p / Q - 14 * g / Q - (wrongDirection ? 42 : 0) - E;
-  res.score = static_cast<int>(std::clamp(roundHalfUp(raw_score), 0.0, 100.0));
+  res.score = clampedScore(100 - 68 * d / grading.D - 18 * p / grading.Q - 14 * g / grading.Q -
+                           (wrongDirection ? 42 : 0) - k.lengthPenalty);
   res.startDist = roundTo(p, 1);
   res.endDist = roundTo(g, 1);
   res.meanDist = roundTo(d, 1);
@@ -122,7 +173,7 @@ StrokeResult judgePrepared(const Drawn& drawn, const Reference& ref, Mode mode, 
   else if (d > limit.mean || g > limit.end) res.reason = "off_path";
   else res.reason = "ok";
   res.valid = !wrongDirection && p <= limit.start && g <= limit.end && d <= limit.mean;
-  if (strict && !wrongDirection && p <= limit.start && d <= limit.mean) {
+  if (grading.strict && !wrongDirection && p <= limit.start && d <= limit.mean) {
     if (ref.ending == Ending::Hane && drawn.ending != Ending::Hane) {
       res.valid = false;
       res.score = std::min(res.score, 58);
@@ -136,6 +187,38 @@ StrokeResult judgePrepared(const Drawn& drawn, const Reference& ref, Mode mode, 
   return res;
 }
 
+// The highest score judgePrepared could give, without the warping distances: the swap search asks for
+// every pair of strokes, and most pairs lie too far apart to reach the 60 points a swap needs. The
+// warping distance d is at least the gap between the two strokes' boxes (every pair on the path is at
+// least that far apart) and at least the sum of each point's distance to the other stroke's box over
+// the longest path (every row and every column is visited); the other terms are exact, and the
+// direction, hook and clamping terms only ever lower a score.
+// A cross score below this cannot make a swap.
+constexpr int kCeilingOfInterest = 60;
+
+int scoreCeiling(const Drawn& drawn, const Reference& ref, Mode mode, bool strictShosha) {
+  if (ref.points.empty() || drawn.raw->size() < 2) return judgePrepared(drawn, ref, mode, strictShosha).score;
+  const Measures k = measure(drawn, ref);
+  if (k.tooShort) return 5;
+  const Grading grading = gradingFor(mode, strictShosha);
+  const auto ceilingWith = [&](double dFloor) {
+    return clampedScore(100 - 68 * dFloor / grading.D - 18 * k.p / grading.Q - 14 * k.g / grading.Q - k.lengthPenalty);
+  };
+  // The box gap costs nothing and already rules out most pairs; the point sums only when it does not.
+  const double gapX = std::max({0.0, drawn.box.minX - ref.box.maxX, ref.box.minX - drawn.box.maxX});
+  const double gapY = std::max({0.0, drawn.box.minY - ref.box.maxY, ref.box.minY - drawn.box.maxY});
+  const double gap = std::sqrt(gapX * gapX + gapY * gapY);
+  const int byGap = ceilingWith(gap);
+  if (byGap < kCeilingOfInterest) return byGap;
+  const Points& a = drawn.points;
+  const Points& b = ref.points;
+  double rows = 0, columns = 0;
+  for (const Point& q : a) rows += distToBox(q, ref.box);
+  for (const Point& q : b) columns += distToBox(q, drawn.box);
+  const double longestPath = static_cast<double>(a.size() + b.size() - 1);
+  return ceilingWith(std::max(gap, std::max(rows, columns) / longestPath));
+}
+
 StrokeResult missingStroke(const Reference& ref) {
   StrokeResult r;
   r.reason = "missing_stroke";
@@ -146,38 +229,58 @@ StrokeResult missingStroke(const Reference& ref) {
 
 }  // namespace
 
-double bandDistance(const Points& a, const Points& b) {
+namespace {
+
+struct WarpCell {
+  double cost = kInf;
+  int steps = 0;
+};
+
+// The rows live in the caller's buffers: judging allocates nothing per distance.
+double bandDistanceIn(const Points& a, const Points& b, WarpCell* prev, WarpCell* row) {
   const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
-  if (n == 0 || m == 0) return kInf;
   const int band = std::max(5, std::abs(n - m));
-  struct Cell {
-    double cost = kInf;
-    int steps = 0;
-  };
-  // Two rows are enough: each cell only looks at the row above and the cell to its left.
-  std::vector<Cell> prev(static_cast<std::size_t>(m)), row(static_cast<std::size_t>(m));
+  std::fill(prev, prev + m, WarpCell{});
   for (int i = 0; i < n; ++i) {
-    std::fill(row.begin(), row.end(), Cell{});
     const int lo = std::max(0, i - band), hi = std::min(m - 1, i + band);
+    // Only the band and the cell left of it are read later; clearing them is enough.
+    std::fill(row + std::max(0, lo - 1), row + hi + 1, WarpCell{});
+    const Point ai = a[static_cast<std::size_t>(i)];
     for (int j = lo; j <= hi; ++j) {
-      const double c = dist(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(j)]);
+      const double c = distance(ai, b[static_cast<std::size_t>(j)]);
       if (i == 0 && j == 0) {
         row[0] = {c, 1};
         continue;
       }
       // Diagonal first, then from above, then from the left: the first of equal costs wins.
-      Cell best;
-      if (i > 0 && j > 0 && prev[static_cast<std::size_t>(j - 1)].cost < best.cost)
-        best = prev[static_cast<std::size_t>(j - 1)];
-      if (i > 0 && prev[static_cast<std::size_t>(j)].cost < best.cost) best = prev[static_cast<std::size_t>(j)];
-      if (j > 0 && row[static_cast<std::size_t>(j - 1)].cost < best.cost) best = row[static_cast<std::size_t>(j - 1)];
+      WarpCell best;
+      if (i > 0 && j > 0 && prev[j - 1].cost < best.cost) best = prev[j - 1];
+      if (i > 0 && prev[j].cost < best.cost) best = prev[j];
+      if (j > 0 && row[j - 1].cost < best.cost) best = row[j - 1];
       if (best.cost == kInf) continue;
-      row[static_cast<std::size_t>(j)] = {best.cost + c, best.steps + 1};
+      row[j] = {best.cost + c, best.steps + 1};
     }
+    // Cells of this row right of the band stay unreachable for the next one.
+    std::fill(row + hi + 1, row + m, WarpCell{});
     std::swap(prev, row);
   }
-  const Cell& last = prev[static_cast<std::size_t>(m - 1)];
+  const WarpCell& last = prev[m - 1];
   return last.steps ? last.cost / last.steps : kInf;
+}
+
+}  // namespace
+
+double bandDistance(const Points& a, const Points& b) {
+  if (a.empty() || b.empty()) return kInf;
+  // Two rows are enough: each cell only looks at the row above and the cell to its left. Judging always
+  // compares 32 points, so the rows fit on the stack.
+  constexpr std::size_t kStackRow = 64;
+  if (b.size() <= kStackRow) {
+    WarpCell prev[kStackRow], row[kStackRow];
+    return bandDistanceIn(a, b, prev, row);
+  }
+  std::vector<WarpCell> prev(b.size()), row(b.size());
+  return bandDistanceIn(a, b, prev.data(), row.data());
 }
 
 std::string_view endingName(Ending e) {
@@ -246,13 +349,23 @@ CharacterResult judgeCharacter(const std::vector<Points>& drawnStrokes, const st
   if (drawn.size() == n) {
     for (std::size_t k = 0; k < n; ++k) out.strokeResults.push_back(judge(k, k));
     if (n >= 2 && n <= 24) {
+      // A cross score is only needed when it can reach 60; below that the pair cannot be a swap, so a
+      // pair is measured in full only when both ceilings allow it.
+      constexpr int kSwapMinimum = kCeilingOfInterest;
       std::vector<bool> paired(n, false);
       for (std::size_t a = 0; a < n; ++a) {
         if (paired[a]) continue;
         for (std::size_t b = a + 1; b < n; ++b) {
           if (paired[b]) continue;
-          const int ab = judge(a, b).score, ba = judge(b, a).score;
-          if (ab + ba >= out.strokeResults[a].score + out.strokeResults[b].score + 14 && ab >= 60 && ba >= 60) {
+          const int need = out.strokeResults[a].score + out.strokeResults[b].score + 14;
+          const int abCeiling = scoreCeiling(drawn[a], refs[b], mode, options.strictShosha);
+          if (abCeiling < kSwapMinimum) continue;
+          const int baCeiling = scoreCeiling(drawn[b], refs[a], mode, options.strictShosha);
+          if (baCeiling < kSwapMinimum || abCeiling + baCeiling < need) continue;
+          const int ab = judge(a, b).score;
+          if (ab < kSwapMinimum || ab + baCeiling < need) continue;
+          const int ba = judge(b, a).score;
+          if (ab + ba >= need && ba >= kSwapMinimum) {
             out.orderSwaps.push_back({static_cast<int>(a), static_cast<int>(b)});
             paired[a] = paired[b] = true;
             break;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "json/decimal.hpp"
 #include "study/handwriting.hpp"
 
 namespace zelvo::study {
@@ -64,8 +65,9 @@ std::vector<Token> tokenize(std::string_view d) {
         j = k;
       }
     }
-    const std::string text(d.substr(i, j - i));
-    const double value = std::strtod(text.c_str(), nullptr);
+    const std::string_view text = d.substr(i, j - i);
+    const auto exact = json::exactShortDecimal(text);
+    const double value = exact ? *exact : std::strtod(std::string(text).c_str(), nullptr);
     if (std::isfinite(value)) tokens.push_back({0, value});
     i = j;
   }
@@ -240,7 +242,7 @@ Points pathPolyline(std::string_view pathData) {
 
 double polylineLength(const Points& p) {
   double total = 0;
-  for (std::size_t i = 1; i < p.size(); ++i) total += std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
+  for (std::size_t i = 1; i < p.size(); ++i) total += distance(p[i], p[i - 1]);
   return total;
 }
 
@@ -255,11 +257,11 @@ Points resampleByArcLength(const Points& points, int count) {
   double walked = 0;  // arc length at points[seg - 1]
   for (int k = 1; k < count - 1; ++k) {
     const double target = total * k / (count - 1);
-    double len = std::hypot(points[seg].x - points[seg - 1].x, points[seg].y - points[seg - 1].y);
+    double len = distance(points[seg], points[seg - 1]);
     while (seg < points.size() - 1 && walked + len < target) {
       walked += len;
       ++seg;
-      len = std::hypot(points[seg].x - points[seg - 1].x, points[seg].y - points[seg - 1].y);
+      len = distance(points[seg], points[seg - 1]);
     }
     const double t = len > 0 ? std::clamp((target - walked) / len, 0.0, 1.0) : 0;
     out.push_back({points[seg - 1].x + (points[seg].x - points[seg - 1].x) * t,

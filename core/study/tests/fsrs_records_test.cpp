@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "api/dispatch.hpp"
 #include "json/json.hpp"
+#include "study/calls.hpp"
 #include "study/fsrs_records.hpp"
 #include "study/progress_state.hpp"
 
@@ -108,7 +108,7 @@ TEST(ScheduleRecords, UnreadableNumbersAreReadLikeAStoredCard) {
     args.push(*card);
     args.push(input[kRecordRating]);
     args.push(now);
-    const json::Value viaJson = *api::call("scheduleCard", args).find("value");
+    const json::Value viaJson = *call("scheduleCard", args);
     EXPECT_EQ(json::write(cardJson(r, viaJson)), json::write(viaJson)) << cardText;
     for (std::size_t f = 0; f < kRecordRating; ++f)
       EXPECT_TRUE(f == kRecordLastReviewAt || std::isfinite(r[f])) << cardText << " field " << f;
