@@ -4,6 +4,7 @@
 import { useAuth } from '../../session/AuthProvider';
 import MyAdsPage from '../../jobs/publish/MyAdsPage';
 import ApplicationsPage from '../../jobs/applications/manage/ApplicationsPage';
+import ResumeBuilder from '../../jobs/resume/ResumeBuilder';
 import { getJobFeed } from '../../jobs/jobFeed';
 import { FairInterviewKit } from '../../education/ssw/FairInterviewKit';
 import { PublicDisclosureBanner } from '../../education/ssw/PublicDisclosureBanner';
@@ -34,7 +35,11 @@ export function ProfileWorkPage({ page, role, profile }: { page: string; role: U
       </>
     );
   }
+  if ((page === 'resume_builder' || page === 'resume') && role === 'driver') {
+    // Keyed by account: another account's form never inherits this one's state or pending save.
+    return <ResumeBuilder key={userId ?? 'anon'} profileData={{ ...merged, email: auth.user?.email ?? merged.email }} onUpdateProfile={auth.updateProfile} />;
+  }
   return null;
 }
 
-export const WORK_PAGES = new Set(['my_ads', 'applications']);
+export const WORK_PAGES = new Set(['my_ads', 'applications', 'resume_builder', 'resume']);
