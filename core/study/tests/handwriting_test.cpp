@@ -197,6 +197,48 @@ TEST(JudgeCharacter, ManyStrokesAreJudgedOnePerReference) {
   EXPECT_TRUE(result.orderSwaps.empty());
 }
 
+// The swap search skips pairs whose score ceiling rules a swap out; it must find exactly the swaps the
+// rule finds by scoring every pair in full.
+TEST(JudgeCharacter, SwapSearchFindsWhatScoringEveryPairFinds) {
+  Noise noise(13);
+  int swapsSeen = 0;
+  for (const auto& [ch, paths] : kanji()) {
+    if (ch.front() == '_' || paths.size() < 2 || paths.size() > 24) continue;
+    for (int trial = 0; trial < 6; ++trial) {
+      auto drawn = tracedAll(paths, &noise, trial % 3 == 0 ? 0 : 1.5 * (trial % 3));
+      // Swap a pair (neighbours or far apart), or two pairs.
+      const std::size_t n = paths.size();
+      std::swap(drawn[trial % n], drawn[(trial * 7 + 1) % n]);
+      if (trial >= 4 && n >= 4) std::swap(drawn[n - 1], drawn[n - 2]);
+      for (Mode mode : {Mode::Blank, Mode::Kanken}) {
+        const auto got = judgeCharacter(drawn, paths, {.mode = mode});
+        std::vector<std::vector<int>> score(n, std::vector<int>(n));
+        for (std::size_t a = 0; a < n; ++a)
+          for (std::size_t b = 0; b < n; ++b) score[a][b] = judgeStroke(drawn[a], paths[b], mode, false).score;
+        std::vector<std::pair<int, int>> want;
+        std::vector<bool> paired(n, false);
+        for (std::size_t a = 0; a < n; ++a) {
+          if (paired[a]) continue;
+          for (std::size_t b = a + 1; b < n; ++b) {
+            if (paired[b]) continue;
+            const int ab = score[a][b], ba = score[b][a];
+            if (ab + ba >= score[a][a] + score[b][b] + 14 && ab >= 60 && ba >= 60) {
+              want.emplace_back(static_cast<int>(a), static_cast<int>(b));
+              paired[a] = paired[b] = true;
+              break;
+            }
+          }
+        }
+        std::vector<std::pair<int, int>> found;
+        for (const auto& s : got.orderSwaps) found.emplace_back(s.drawnIdx, s.expectedIdx);
+        EXPECT_EQ(found, want) << ch << " trial " << trial;
+        swapsSeen += static_cast<int>(want.size());
+      }
+    }
+  }
+  EXPECT_GT(swapsSeen, 10);  // the cases do contain swaps to find
+}
+
 TEST(PathFlattening, MalformedDataNeverHangsOrThrows) {
   for (const char* d : {"M", "M1", "C1,2,3", "Z Z Z 1 2 3", "M0,0 S", "M0,0 T5,5 t5,5 t", "M1e308,1e308 L-1e308,0",
                         "M0,0 L1e-9,0 L2e-9,0", "q1,2,3,4 M5,5"}) {
