@@ -45,7 +45,10 @@ Card scheduled(Card next, double days, std::int64_t nowMs) {
 double roundHalfUp(double x) { return std::floor(x + 0.5); }
 
 double roundTo(double x, int decimals) {
-  const double scale = std::pow(10.0, decimals);
+  // Every scheduled card rounds several numbers: a table instead of pow(10, n), which was the
+  // scheduler's largest single cost.
+  static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const double scale = decimals >= 0 && decimals <= 9 ? kScale[decimals] : std::pow(10.0, decimals);
   return roundHalfUp(x * scale) / scale;
 }
 
