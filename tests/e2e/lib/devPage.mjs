@@ -22,9 +22,9 @@ export function freePort() {
 
 /**
  * Starts Vite's dev server for one of the test pages (tests/e2e/<page>/) on `port` with the given API
- * base and the built engine module; resolves with { url, stop }.
+ * base and the built engine module (and any further plugins a page needs); resolves with { url, stop }.
  */
-export async function startDevPage({ page, port, apiBase }) {
+export async function startDevPage({ page, port, apiBase, plugins = [] }) {
   process.env.VITE_ZELVO_API_BASE = apiBase;
   const { createServer } = await import('vite');
   const { default: react } = await import('@vitejs/plugin-react');
@@ -33,7 +33,7 @@ export async function startDevPage({ page, port, apiBase }) {
     root: join(repoRoot, 'tests/e2e', page),
     cacheDir: join(buildDir, `vite-cache-${page}`),
     envDir: join(repoRoot, 'tests/e2e', page),
-    plugins: [react(), engineWasm(join(buildDir, 'wasm', 'zelvo-core.wasm'))],
+    plugins: [react(), engineWasm(join(buildDir, 'wasm', 'zelvo-core.wasm')), ...plugins],
     logLevel: 'warn',
     clearScreen: false,
     build: { target: 'es2022' },
