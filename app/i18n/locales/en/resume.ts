@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "The PDF could not be created. Please try again.",
   popupBlocked: "A pop-up was blocked. Please allow pop-ups in your browser settings.",
   resumeLoadingFont: "Loading the font…",
+  rbApplicantResume: "Résumé PDF",
   resumePreparing: "Creating the PDF…",
 };
 

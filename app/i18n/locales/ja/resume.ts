@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "PDFを作成できませんでした。もう一度お試しください。",
   popupBlocked: "ポップアップがブロックされました。ブラウザの設定で許可してください。",
   resumeLoadingFont: "フォントを読み込み中…",
+  rbApplicantResume: "履歴書PDF",
   resumePreparing: "PDFを作成中…",
 };
 

@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "PDF बनाउन सकिएन। फेरि प्रयास गर्नुहोस्।",
   popupBlocked: "पप-अप रोकियो। ब्राउजरको सेटिङमा पप-अपलाई अनुमति दिनुहोस्।",
   resumeLoadingFont: "फन्ट लोड हुँदैछ…",
+  rbApplicantResume: "बायोडाटा PDF",
   resumePreparing: "PDF बनाउँदै…",
 };
 

@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "Не удалось создать PDF. Попробуйте ещё раз.",
   popupBlocked: "Всплывающее окно заблокировано. Разрешите всплывающие окна в настройках браузера.",
   resumeLoadingFont: "Загрузка шрифта…",
+  rbApplicantResume: "Резюме в PDF",
   resumePreparing: "Создание PDF…",
 };
 

@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "PDF yaratib bo'lmadi. Qaytadan urinib ko'ring.",
   popupBlocked: "Qalqib chiquvchi oyna bloklandi. Brauzer sozlamalarida ruxsat bering.",
   resumeLoadingFont: "Shrift yuklanmoqda…",
+  rbApplicantResume: "Rezyume PDF",
   resumePreparing: "PDF yaratilmoqda…",
 };
 

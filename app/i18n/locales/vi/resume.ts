@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "Không tạo được PDF. Vui lòng thử lại.",
   popupBlocked: "Cửa sổ bật lên đã bị chặn. Hãy cho phép trong cài đặt trình duyệt.",
   resumeLoadingFont: "Đang tải phông chữ…",
+  rbApplicantResume: "PDF sơ yếu lý lịch",
   resumePreparing: "Đang tạo PDF…",
 };
 

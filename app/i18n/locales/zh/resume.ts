@@ -71,6 +71,7 @@ const resume: Record<string, string> = {
   pdfError: "无法生成PDF，请重试。",
   popupBlocked: "弹出窗口被拦截。请在浏览器设置中允许弹出窗口。",
   resumeLoadingFont: "正在加载字体…",
+  rbApplicantResume: "履历书PDF",
   resumePreparing: "正在生成PDF…",
 };
 
