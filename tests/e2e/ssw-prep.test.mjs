@@ -61,8 +61,9 @@ async function openAs(account) {
 }
 
 async function openJob(page, id) {
-  await page.goto(`${app.url}/s/job/${id}`);
-  await page.waitForSelector(`.job-detail[data-job-id="${id}"] [data-action="apply"]`, { timeout: 30_000 });
+  // The dev server serves the shell module by module: a busy machine needs more than the default to load it.
+  await page.goto(`${app.url}/s/job/${id}`, { timeout: 90_000 });
+  await page.waitForSelector(`.job-detail[data-job-id="${id}"] [data-action="apply"]`, { timeout: 60_000 });
 }
 
 /** Presses apply and resolves with the server's answer to the application. */
@@ -80,6 +81,11 @@ before(async () => {
   backend = await startBackend({ allowedOrigins: [`http://127.0.0.1:${port}`] });
   app = await startDevPage({ page: 'ssw-prep-app', port, apiBase: backend.url });
   browser = await launchBrowser();
+  // Vite transforms the whole shell on its first request; doing that once here keeps the tests'
+  // navigations within their bounds on a busy machine.
+  const warm = await browser.newContext();
+  await (await warm.newPage()).goto(`${app.url}/`, { timeout: 180_000 });
+  await warm.close();
   backend.operator('create-account', ['--email', 'hr@sakura-ssw.example.com', '--password', 'sakura-pass-1', '--role', 'company']);
   company = await login(backend, 'hr@sakura-ssw.example.com', 'sakura-pass-1');
 });
@@ -153,8 +159,8 @@ describe('skilled-worker preparation', () => {
     const driver = await registerDriver({ residenceCountry: 'JP' });
     const owner = driver.user.id;
     const { page, context, errors } = await openAs(driver);
-    await page.goto(`${app.url}/?tab=profile`);
-    await page.click('[data-action="toggle-passport"]');
+    await page.goto(`${app.url}/?tab=profile`, { timeout: 90_000 });
+    await page.click('[data-action="toggle-passport"]', { timeout: 60_000 });
     await page.waitForSelector('[data-testid="candidate-document-passport"]');
 
     // A package as another device (or an older build) might send it, numbers included.
