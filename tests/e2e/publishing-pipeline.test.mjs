@@ -2,8 +2,10 @@
 // zelvo-server. A new company posts with the quick form, an operator approves, a driver applies, the company
 // proposes two interview slots, the driver takes one, the company hires (and rejecting another hire removes
 // exactly that record); listings trashed while the server is unreachable all come back; a draft survives
-// closing the editor and stays with its kind; a rejected listing goes back to review when edited; the
-// interview calendar starts with Tokyo's today whatever the browser's time zone.
+// closing the editor and stays with its kind; a rejected listing goes back to review when edited; a job is
+// posted for two branches (one phone kept private) and a course ad with its price summary; notes come back
+// from the server on a device that lost them; the interview calendar starts with Tokyo's today whatever the
+// browser's time zone.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchBrowser } from './lib/harness.mjs';
@@ -200,6 +202,7 @@ describe('private notes stay on their own side', () => {
 
     const dr = await openAs(driver);
     await openSubPage(dr.page, 'applications');
+    await dr.page.click(`.app-card[data-app-id="${appId}"] [data-action="open-memo"]`);
     const memo = dr.page.locator(`.app-card[data-app-id="${appId}"] textarea[name="driverPersonalMemo"]`);
     await memo.fill('給与の締め日を質問する');
     await memo.blur();
@@ -241,6 +244,21 @@ describe('private notes stay on their own side', () => {
     // The applicant's video and résumé are not offered yet, and the card says so plainly.
     await co.page.click(`${card} [data-action="tenko-video"]`);
     await co.page.waitForSelector(`${card} [data-unavailable="video"]`);
+
+    // A device that lost its copy (a new page load with the notes gone) reads them back from the server.
+    const forget = (page, prefix) => page.evaluate((p) => Object.keys(localStorage).filter((k) => k.startsWith(p)).forEach((k) => localStorage.removeItem(k)), prefix);
+    await forget(co.page, 'zelvo_company_hr_meta_v1:');
+    await openSubPage(co.page, 'applications');
+    await co.page.click(`${card} [data-action="expand"]`);
+    await co.page.waitForSelector(`${card} [data-notes-sync="synced"]`);
+    assert.equal(await co.page.inputValue(`${card} textarea[name="hrNote"]`), '大型経験5年');
+    assert.equal(await co.page.inputValue(`${card} input[name="tags"]`), '即戦力, 夜勤可');
+    assert.equal(await co.page.inputValue(`${card} select[name="rating"]`), '4');
+    await forget(dr.page, 'zelvo_driver_app_memo_v1:');
+    await openSubPage(dr.page, 'applications');
+    await dr.page.click(`.app-card[data-app-id="${appId}"] [data-action="open-memo"]`);
+    await dr.page.waitForSelector(`.app-card[data-app-id="${appId}"] [data-notes-sync="synced"]`);
+    assert.equal(await memo.inputValue(), '給与の締め日を質問する');
     await co.context.close();
     await dr.context.close();
   });
@@ -323,6 +341,80 @@ describe('own listings', () => {
     await openNew('job');
     assert.equal(await page.inputValue('[data-editor="job"] input[name="title"]'), '');
     assert.equal(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('zelvo_company_ad_draft_v1:') && k.endsWith(':job')).length), 0);
+    await context.close();
+  });
+
+  it('a job for two branches keeps one branch phone private: the owner\'s copy has it, the public one does not', async () => {
+    const company = await newCompany();
+    const { page, context, errors } = await openAs(company);
+    await openSubPage(page, 'my_ads');
+    await page.click('[data-action="new-ad"]');
+    const editor = '[data-editor="job"]';
+    await page.click(`${editor} [data-template="truck_4t"]`);
+    await page.selectOption(`${editor} select[name="bonus"]`, 'bonus_yes');
+    await page.selectOption(`${editor} select[name="hasShoukai"]`, 'no');
+    await page.click(`${editor} [data-scope="branch"]`);
+    const branches = [
+      { name: '横浜営業所', postal: '2200012', prefecture: '神奈川県', city: '横浜市西区', town: 'みなとみらい2-2-1', phone: '045-123-4567' },
+      { name: '大阪営業所', postal: '5300001', prefecture: '大阪府', city: '大阪市北区', town: '梅田1-1', phone: '06-1234-5678', private: true },
+    ];
+    for (const [i, b] of branches.entries()) {
+      await page.click('[data-action="add-branch"]');
+      const at = `[data-branch-index="${i}"]`;
+      await page.fill(`${at} input[name="branchName"]`, b.name);
+      await page.fill(`${at} input[name="branchPostalCode"]`, b.postal);
+      await page.selectOption(`${at} select[name="branchPrefecture"]`, b.prefecture);
+      await page.fill(`${at} input[name="branchCity"]`, b.city);
+      await page.fill(`${at} input[name="branchTown"]`, i === 1 ? '' : b.town);
+      await page.fill(`${at} input[name="branchPhone"]`, b.phone);
+      if (b.private) await page.check(`${at} input[name="branchPhonePrivate"]`);
+    }
+    // An incomplete branch is named, and its missing field is marked.
+    await page.click('[data-action="save-ad"]');
+    await page.waitForSelector('[data-error-for="branches"]:has-text("大阪営業所")');
+    await page.waitForSelector('[data-branch-index="1"] [data-branch-error="town"]');
+    await page.fill('[data-branch-index="1"] input[name="branchTown"]', branches[1].town);
+    await page.click('[data-action="save-ad"]');
+    const card = await page.waitForSelector('.ad-card[data-ad-kind="job"]');
+    const jobId = await card.getAttribute('data-ad-id');
+
+    const own = (await call(backend.url, 'GET', '/api/jobs?mine=1', undefined, bearer(company))).json.items.find((j) => j.id === jobId);
+    assert.equal(own.hiringScope, 'branch');
+    assert.deepEqual(own.branches.map((b) => [b.name, b.postalCode, b.phone, b.phonePublic !== false]),
+      [['横浜営業所', '220-0012', '045-123-4567', true], ['大阪営業所', '530-0001', '06-1234-5678', false]]);
+    const shown = (await call(backend.url, 'GET', `/api/jobs/${jobId}`)).json;
+    const publicBranches = (shown.job ?? shown).branches;
+    assert.deepEqual(publicBranches.map((b) => b.phone ?? ''), ['045-123-4567', '']);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  it('a school\'s course ad carries the price summary of its courses', async () => {
+    const company = await newCompany({ companyType: 'driving_school', name: '豊洲自動車学校' });
+    const { page, context, errors } = await openAs(company);
+    await openSubPage(page, 'my_ads');
+    await page.click('[data-action="new-ad"]');
+    await page.click('[data-sheet="ad-kind"] [data-kind="school"]');
+    const editor = '[data-editor="school"]';
+    await page.fill(`${editor} input[name="title"]`, '普通・大型免許コース');
+    for (const course of ['Futsu', 'Oogata']) await page.click(`${editor} [data-chips="courses"] [data-value="${course}"]`);
+    await page.click(`${editor} [data-chips="langs"] [data-value="JP"]`);
+    await page.fill(`${editor} input[name="coursePrice_Futsu"]`, '298000');
+    await page.check(`${editor} input[name="courseSubsidy_Futsu"]`);
+    await page.fill(`${editor} input[name="coursePrice_Oogata"]`, '42万円（税込）');
+    const summary = '普通免許 ¥298,000〜（給付金対象） / 大型一種 42万円（税込）';
+    await page.waitForSelector(`${editor} [data-price-summary]:has-text("${summary}")`);
+    assert.equal(await page.inputValue(`${editor} input[name="salary"]`), summary);
+    await page.selectOption(`${editor} select[name="bonus"]`, 'discount_none');
+    await page.fill(`${editor} textarea[name="description"]`, '外国籍の方も安心して通える教習所です。');
+    await page.selectOption(`${editor} select[name="hasShoukai"]`, 'no');
+    await page.click('[data-action="save-ad"]');
+    const card = await page.waitForSelector('.ad-card[data-ad-kind="school"]');
+    const schoolId = await card.getAttribute('data-ad-id');
+    const own = (await call(backend.url, 'GET', '/api/schools?mine=1', undefined, bearer(company))).json.items.find((x) => x.id === schoolId);
+    assert.equal(own.price, summary);
+    assert.deepEqual(own.coursePrices, { Futsu: '298000', Oogata: '42万円（税込）' });
+    assert.deepEqual(errors, []);
     await context.close();
   });
 

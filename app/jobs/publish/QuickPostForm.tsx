@@ -4,6 +4,7 @@ import { useT } from '../../i18n';
 import { createListing } from './api';
 import { fallbackCoordinates, formProblems, quickPostSalary } from './engineCalls';
 import { Field } from './Field';
+import { PrefecturePicker } from './PrefecturePicker';
 import { formatPostalCode, parseAddressParts } from './form';
 import { announceAdsUpdated, toOwnListing, type OwnListing } from './ownListings';
 import type { AgencyContext } from './payload';
@@ -115,7 +116,7 @@ export function QuickPostForm({ profile, companyName, agency, publishBlocked, on
       <Field name="companyName" label={t('companyNameLabel', '会社名')}><input {...input('companyName')} /></Field>
       <div className="ad-row">
         <Field name="postalCode" label={t('postalCodeLabel', '郵便番号')}><input name="postalCode" value={form.postalCode} onChange={(e) => set('postalCode', formatPostalCode(e.target.value))} /></Field>
-        <Field name="prefecture" label={t('adPrefecture', '都道府県')}><input {...input('prefecture')} /></Field>
+        <Field name="prefecture" label={t('adPrefecture', '都道府県')}><PrefecturePicker name="prefecture" value={form.prefecture} onChange={(v) => set('prefecture', v)} /></Field>
       </div>
       <div className="ad-row">
         <Field name="city" label={t('adCity', '市区町村')}><input {...input('city')} /></Field>
