@@ -115,7 +115,7 @@ describe('the document definition', () => {
     const doc = buildRirekishoDocument({ ...full, birthDate: '1990-05-01' }, { today, photo: 'data:image/jpeg;base64,/9j/' });
     const personal = (doc.content as PdfNode[])[1] as { table: { widths: unknown[]; body: PdfNode[][] } };
     expect(personal.table.widths).toEqual(['*', 50, 80]);
-    expect(personal.table.body[0][2]).toMatchObject({ image: 'data:image/jpeg;base64,/9j/', width: 70, height: 90, rowSpan: 3 });
+    expect(personal.table.body[0][2]).toMatchObject({ image: 'data:image/jpeg;base64,/9j/', fit: [70, 90], rowSpan: 3 });
     expect(allTexts(personal)).toContain('（満 36 歳）');
   });
 

@@ -38,7 +38,8 @@ const one = (value: unknown) => cleanPdfText(value);
 const many = (value: unknown) => cleanPdfText(value, true);
 
 function photoCell(photo: string | null | undefined): PdfNode {
-  if (photo) return { image: photo, width: 70, height: 90, alignment: 'center', margin: [2, 2, 2, 2], rowSpan: 3 };
+  // Fitted into the 70 × 90 pt box, keeping the photo's proportions: a photo that is not 3:4 is not stretched.
+  if (photo) return { image: photo, fit: [70, 90], alignment: 'center', margin: [2, 2, 2, 2], rowSpan: 3 };
   return {
     rowSpan: 3,
     stack: [
