@@ -1,7 +1,7 @@
 // Private notes around interviews, kept on the device per account. A company's copy and a driver's copy
 // hold different fields; whatever belongs to the other side is stripped on every read and write, so a
 // shared device or a copied store never shows one side's private notes to the other.
-import { callEngine } from '../../../platform/engine';
+import { mapEngine } from '../../../platform/engine';
 import {
   APP_INTERVIEW_META_KEY,
   COMPANY_HR_META_KEY,
@@ -42,11 +42,14 @@ export function metaKey(side: MetaSide, accountId: string): string {
 export function stripForSide(meta: unknown, side: MetaSide): InterviewMeta {
   const out: InterviewMeta = {};
   if (!meta || typeof meta !== 'object' || Array.isArray(meta)) return out;
-  for (const [id, raw] of Object.entries(meta as Record<string, unknown>)) {
-    if (!raw || typeof raw !== 'object' || Array.isArray(raw)) continue;
-    // The engine's field list is the one the server's copy of the notes obeys as well.
-    out[id] = callEngine('interviewMetaForSide', raw as Record<string, unknown>, side) as InterviewMetaEntry;
-  }
+  const entries = Object.entries(meta as Record<string, unknown>).filter(
+    (e): e is [string, Record<string, unknown>] => !!e[1] && typeof e[1] === 'object' && !Array.isArray(e[1]),
+  );
+  // The engine's field list is the one the server's copy of the notes obeys as well; one crossing for all.
+  const stripped = mapEngine('interviewMetaForSide', entries.map(([, raw]) => [raw, side]));
+  entries.forEach(([id], i) => {
+    out[id] = stripped[i] as InterviewMetaEntry;
+  });
   return out;
 }
 
