@@ -5,6 +5,7 @@
 // through. A shared passport keeps Japanese and Cyrillic names and loses every identity number.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { axeViolations, describeViolations } from './lib/axe.mjs';
 import { launchBrowser } from './lib/harness.mjs';
 import { freePort, startDevPage } from './lib/devPage.mjs';
 import { birthDateYearsAgo, call, login, registerAccount } from './lib/server.mjs';
@@ -51,6 +52,7 @@ async function openAs(account) {
   };
   const context = await browser.newContext({
     viewport: { width: 1280, height: 860 },
+    reducedMotion: 'reduce',
     permissions: ['clipboard-read', 'clipboard-write'],
     storageState: { cookies: [], origins: [{ origin: app.url, localStorage: Object.entries(local).map(([name, value]) => ({ name, value })) }] },
   });
@@ -72,6 +74,11 @@ async function apply(page) {
   await page.click('[data-action="apply"]');
   const response = await answer;
   return { status: response.status(), json: await response.json() };
+}
+
+async function assertAccessible(page, screen, include) {
+  const violations = await axeViolations(page, { include });
+  assert.deepEqual(violations, [], describeViolations(screen, violations));
 }
 
 const draftOf = (page, owner) => page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? 'null'), `zelvo_ssw_prep_draft_v1:${owner}`);
@@ -102,6 +109,7 @@ describe('skilled-worker preparation', () => {
     const driver = await registerDriver({ residenceCountry: 'UZ' });
     const { page, context, errors } = await openAs(driver);
     await openJob(page, jobId);
+    await assertAccessible(page, 'recruitment disclosures', '[data-testid="mhlw-public-disclosure-banner"]');
 
     const refused = await apply(page);
     assert.equal(refused.status, 422);
@@ -114,6 +122,7 @@ describe('skilled-worker preparation', () => {
     assert.match(await page.textContent('[data-sheet="ssw-prep-required"]'), /Job: 大型ドライバー（在留資格変更・Lane B）/);
     assert.equal(await page.$('[data-action="record-tenko"]'), null, 'no roll-call recorder in this build');
     assert.deepEqual(await applicationsOf(driver), [], 'a refusal stores nothing');
+    await assertAccessible(page, 'preparation notice', '.sheet');
 
     // The passport button leaves the job for the profile, where the passport section opens by itself.
     await page.click('[data-action="open-passport"]');
@@ -127,6 +136,7 @@ describe('skilled-worker preparation', () => {
     const onPassport = await page.$$eval('[data-missing-item]', (items) => items.map((li) => li.getAttribute('data-missing-item')));
     assert.deepEqual(onPassport, refused.json.missingItems);
     assert.equal(await page.getAttribute('[data-testid="ssw-lane-badge"]', 'data-track'), 'TRACK_PREP');
+    await assertAccessible(page, 'Document Passport', '#profile-ssw-passport-section');
 
     // Track B facts: living in Japan on a switchable status, a foreign licence and 120 days in its country.
     await page.selectOption('select[name="visaStatus"]', '特定活動');

@@ -14,8 +14,8 @@ export function SswLaneBadge({ track, compact = false, ...context }: SswLaneBadg
   const { lang } = useT();
   const shown = trackPresentation(track, lang, context);
   return (
-    <div className="ssw-badge" data-testid="ssw-lane-badge" data-track={shown.track} style={{ borderColor: shown.color, background: shown.background }}>
-      <span className="ssw-badge__label" style={{ color: shown.color }}>
+    <div className="ssw-badge" data-testid="ssw-lane-badge" data-track={shown.track} style={{ borderColor: shown.color, background: shown.background, color: shown.textColor }}>
+      <span className="ssw-badge__label" style={{ color: shown.textColor }}>
         <span aria-hidden="true">{shown.icon}</span> {shown.shortLabel}
       </span>
       <span className="ssw-badge__timeline">{shown.timeline}</span>

@@ -7,8 +7,11 @@ import type { HiringTrack } from '../../platform/engineRecords';
 export interface TrackPresentation {
   track: HiringTrack;
   icon: string;
+  /** The track's own colour (border, icon). */
   color: string;
   background: string;
+  /** A darker shade of the colour for text on the background, readable at 4.5:1 or better. */
+  textColor: string;
   shortLabel: string;
   timeline: string;
   headline: string;
@@ -18,6 +21,7 @@ interface TrackTexts {
   icon: string;
   color: string;
   background: string;
+  textColor: string;
   shortLabel: InlineTexts;
   timeline: InlineTexts;
   headline: InlineTexts;
@@ -27,6 +31,7 @@ const TRACKS: Record<HiringTrack, TrackTexts> = {
   TRACK_C_JP_READY: {
     icon: '🟢',
     color: '#16a34a',
+    textColor: '#166534',
     background: '#dcfce7',
     shortLabel: {
       ja: 'トラックC • 日本の免許あり', uz: "C yo'nalish • Yaponiya guvohnomasi bor", en: 'Track C • JP License Ready',
@@ -46,6 +51,7 @@ const TRACKS: Record<HiringTrack, TrackTexts> = {
   TRACK_B_IN_JP_CONVERT: {
     icon: '🔵',
     color: '#2563eb',
+    textColor: '#1d4ed8',
     background: '#dbeafe',
     shortLabel: {
       ja: 'トラックB • 日本在住（免許切替・在留資格変更）', uz: "B yo'nalish • Yaponiyada (guvohnoma/viza almashtirish)",
@@ -66,6 +72,7 @@ const TRACKS: Record<HiringTrack, TrackTexts> = {
   TRACK_A_OVERSEAS_SSW: {
     icon: '🟡',
     color: '#d97706',
+    textColor: '#92400e',
     background: '#fef3c7',
     shortLabel: {
       ja: 'トラックA • 海外（特定技能試験・滞在要件クリア）', uz: "A yo'nalish • Xorijda (SSW imtihoni va yashash sharti bajarilgan)",
@@ -87,6 +94,7 @@ const TRACKS: Record<HiringTrack, TrackTexts> = {
   TRACK_PREP: {
     icon: '⚪',
     color: '#64748b',
+    textColor: '#475569',
     background: '#f1f5f9',
     shortLabel: {
       ja: 'トラック準備 • 特定技能の準備段階', uz: "Tayyorgarlik yo'nalishi • SSW tayyorgarlik bosqichi",
@@ -164,6 +172,7 @@ export function trackPresentation(track: unknown, language: string, context: Tra
     icon: texts.icon,
     color: texts.color,
     background: texts.background,
+    textColor: texts.textColor,
     shortLabel: pickText(language, texts.shortLabel),
     timeline: pickText(language, texts.timeline),
     headline: pickText(language, headline),
