@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "json/decimal.hpp"
 #include "text/utf8.hpp"
@@ -33,6 +34,39 @@ Value& Value::set(std::string key, Value v) {
     if (m.first == key) return m.second = std::move(v);
   members_.emplace_back(std::move(key), std::move(v));
   return members_.back().second;
+}
+
+Value& Value::add(std::string key, Value v) {
+  if (type_ != Type::Object) *this = object();
+  members_.emplace_back(std::move(key), std::move(v));
+  return members_.back().second;
+}
+
+void Value::dropRepeatedKeys() {
+  const std::size_t n = members_.size();
+  if (n < 2) return;
+  bool repeated = false;
+  std::unordered_map<std::string_view, std::size_t> first;
+  if (n <= 16) {  // most objects are small records: comparing pairs is cheaper than a hash map
+    for (std::size_t i = 1; i < n && !repeated; ++i)
+      for (std::size_t j = 0; j < i && !repeated; ++j) repeated = members_[i].first == members_[j].first;
+  } else {
+    first.reserve(n);
+    for (std::size_t i = 0; i < n && !repeated; ++i) repeated = !first.emplace(members_[i].first, i).second;
+  }
+  if (!repeated) return;
+  first.clear();
+  std::vector<Member> kept;
+  kept.reserve(n);  // no reallocation: the map's keys view the kept members' strings
+  for (auto& m : members_) {
+    if (auto at = first.find(m.first); at != first.end()) {
+      kept[at->second].second = std::move(m.second);
+      continue;
+    }
+    kept.push_back(std::move(m));
+    first.emplace(kept.back().first, kept.size() - 1);
+  }
+  members_ = std::move(kept);
 }
 
 namespace {
@@ -108,14 +142,19 @@ class Parser {
           ++pos_;
           Value item;
           if (!value(item, depth + 1)) return false;
-          out.set(std::move(key), std::move(item));
+          out.add(std::move(key), std::move(item));
           skipSpace();
           if (pos_ >= text_.size()) return false;
           if (text_[pos_] == ',') {
             ++pos_;
             continue;
           }
-          if (text_[pos_] == '}') return ++pos_, true;
+          if (text_[pos_] == '}') {
+            // One pass for repeated keys instead of a look-up per member: a large object (a learner's
+            // thousands of cards) would otherwise cost the square of its size.
+            out.dropRepeatedKeys();
+            return ++pos_, true;
+          }
           return false;
         }
       }

@@ -57,6 +57,11 @@ class Value {
 
   Value& push(Value v);                  // arrays
   Value& set(std::string key, Value v);  // objects (replaces an existing key)
+  // Objects whose keys are known to be new (taken from a map, or a whole parsed object followed by
+  // dropRepeatedKeys): no look-up, so building an object of n members costs n, not n squared.
+  Value& add(std::string key, Value v);
+  // A key given more than once keeps its first place and its last value, as set() would have left it.
+  void dropRepeatedKeys();
 
  private:
   Type type_ = Type::Null;

@@ -365,10 +365,10 @@ Value progressToJson(const ProgressState& s) {
   v.set("version", 1);
   v.set("updatedAt", static_cast<double>(s.updatedAt));
   Value cards = Value::object();
-  for (const auto& [key, card] : s.cards) cards.set(key, cardToJson(card));
+  for (const auto& [key, card] : s.cards) cards.add(key, cardToJson(card));
   v.set("cards", std::move(cards));
   Value notes = Value::object();
-  for (const auto& [key, note] : s.notes) notes.set(key, noteToJson(note, false));
+  for (const auto& [key, note] : s.notes) notes.add(key, noteToJson(note, false));
   v.set("notes", std::move(notes));
   Value stats = Value::object();
   stats.set("totalReviews", static_cast<double>(s.stats.totalReviews));
@@ -399,12 +399,12 @@ Value progressToCompact(const ProgressState& s) {
     a.push(seconds(c.dueAt));
     a.push(roundTo(c.scheduledDays, 3));
     a.push(c.mastery);
-    cards.set(key, std::move(a));
+    cards.add(key, std::move(a));
   }
   v.set("cards", std::move(cards));
   Value notes = Value::object();
   for (const auto& [key, note] : s.notes)
-    if (noteHoldsSomething(note)) notes.set(key, noteToJson(note, true));
+    if (noteHoldsSomething(note)) notes.add(key, noteToJson(note, true));
   v.set("notes", std::move(notes));
   Value stats = Value::object();
   stats.set("totalReviews", static_cast<double>(s.stats.totalReviews));

@@ -22,6 +22,19 @@ TEST(Json, RoundTripsRecords) {
   EXPECT_EQ(write(*v), R"({"id":"j1","lat":35.5,"n":3,"ok":true,"none":null,"tags":["a","東京\n"],"o":{"x":"é😀"}})");
 }
 
+TEST(Json, RepeatedKeysKeepTheirFirstPlaceAndLastValue) {
+  EXPECT_EQ(write(*parse(R"({"a":1,"b":2,"a":3,"c":{"x":1,"x":[2]},"b":4})")), R"({"a":3,"b":4,"c":{"x":[2]}})");
+  // A large object is read in one pass; looking each key up as it arrives would cost the square of its size.
+  std::string big = "{";
+  for (int i = 0; i < 200000; ++i) big += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+  big += ",\"k7\":-1}";
+  const auto v = parse(big);
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->members().size(), 200000u);
+  EXPECT_EQ(v->find("k7")->asNumber(), -1);
+  EXPECT_EQ(v->members()[7].first, "k7");
+}
+
 TEST(Json, RejectsMalformedTextWithoutCrashing) {
   const char* bad[] = {"", "{", "[1,]", "{\"a\" 1}", "\"\\x\"", "01a", "[1] 2", "\"\x01\"", "tru", "-", "1e"};
   for (const char* b : bad) EXPECT_FALSE(parse(b)) << b;
