@@ -2,6 +2,7 @@
 // and the candidate's answer, and the company's private notes.
 import { useState } from 'react';
 import { useT } from '../../../i18n';
+import { ApplicantResumeButton } from '../../resume/ApplicantResumeButton';
 import type { Application } from '../types';
 import type { InterviewMetaEntry } from './interviewMeta';
 import { NotesSyncBar, type NotesSyncBarProps } from './NotesSyncBar';
@@ -125,7 +126,7 @@ export function CompanyApplicationCard({ app, meta, school, busy, selected, onSe
           </div>
           <div className="ad-card__buttons">
             <button type="button" className="btn btn--ghost btn--small" data-action="tenko-video" onClick={() => setUnavailable('video')}>{t('tenkoVideo', '点呼動画を見る')}</button>
-            <button type="button" className="btn btn--ghost btn--small" data-action="resume" onClick={() => setUnavailable('resume')}>{t('downloadResume', '履歴書をダウンロード')}</button>
+            <ApplicantResumeButton application={app} />
             <button type="button" className="btn btn--ghost btn--small" data-action="trash-app" onClick={onTrash}>{t('adMoveToTrash', 'ゴミ箱へ移動')}</button>
           </div>
         </>
