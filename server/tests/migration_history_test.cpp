@@ -36,6 +36,9 @@ constexpr Released kReleased[] = {
     {3, "listing_place_index", 0xfc27e32116f500beull},
     {4, "applications", 0x82a6598567617518ull},
     {5, "moderation", 0xe485e6ba993bca91ull},
+    {6, "study_progress", 0x56d3e89f03b2bb0dull},
+    {7, "listing_expiry", 0x7ca874e95916d64dull},
+    {8, "application_pipeline", 0x29e4f11397bc18e5ull},
 };
 
 TEST(MigrationHistory, ReleasedMigrationsKeepTheirNameAndText) {
