@@ -76,8 +76,10 @@ test('every phone field reaches only the readers allowed to call it, in every an
   const everything = ['contact', 'listing', 'openBranch', 'privateBranch'];
   const published = ['contact', 'listing', 'openBranch'];
   // Public lists are one answer for everyone (they are cached); change feeds open up for the owner and
-  // single reads also for the applicant once the interview is arranged.
-  const check = async (stage) => {
+  // single reads also for the applicant once the interview is arranged. Finished views are kept per
+  // reader class, so the readers also come in the other order: a view kept for the owner or the
+  // applicant must never be what the next reader gets.
+  const check = async (stage, { reversed = false } = {}) => {
     const cases = [
       // reader, listing, phones in the single read
       ['guest', null, interviewOnly, []],
@@ -87,7 +89,7 @@ test('every phone field reaches only the readers allowed to call it, in every an
       ['guest, public listing', null, open, published],
       ['owner, public listing', company, open, everything],
     ];
-    for (const [name, who, job, single] of cases) {
+    for (const [name, who, job, single] of reversed ? cases.toReversed() : cases) {
       const got = await reads(who, job);
       const forEveryone = job === open ? published : [];
       assert.deepEqual(leaked(got.single), single, `${name}: GET /api/jobs/:id`);
@@ -104,6 +106,7 @@ test('every phone field reaches only the readers allowed to call it, in every an
   const moved = await api(company, 'PATCH', `/api/applications/${appId}`, { status: 'interview' });
   assert.equal(moved.status, 200, moved.text);
   await check('interview');
+  await check('interview', { reversed: true });
   const mine = JSON.parse(await appOf(driver));
   assert.equal(mine.targetPhone, PHONES.listing);
   assert.deepEqual(leaked(JSON.stringify(mine)), ['contact', 'listing', 'openBranch'], 'a private branch number stays the company\'s');
@@ -111,6 +114,8 @@ test('every phone field reaches only the readers allowed to call it, in every an
 
   assert.equal((await api(driver, 'PATCH', `/api/applications/${appId}`, { status: 'withdrawn' })).status, 200);
   assert.deepEqual(leaked(await appOf(driver)), [], 'withdrawn: back to what everyone sees');
+  const single = await api(driver, 'GET', `/api/jobs/${interviewOnly.id}`);
+  assert.deepEqual(leaked(single.text), [], 'withdrawn: the single read too');
 });
 
 test('change feeds hand out withdrawn and hidden listings of others as bare tombstones', async () => {

@@ -18,6 +18,7 @@
 #include "listings/page_cache.hpp"
 #include "listings/query_params.hpp"
 #include "listings/seed.hpp"
+#include "listings/shown_listing.hpp"
 #include "text/utf8.hpp"
 #include "util/clock.hpp"
 #include "util/json_text.hpp"
@@ -136,20 +137,16 @@ Response list(Context& ctx, Request& req, Kind kind) {
   if (query.own) readerId = query.authorId;
   else if (query.since)
     if (const auto me = optionalPrincipal(ctx, req)) readerId = me->user.id;
+  // Each item is a finished view, most of them kept from earlier answers; withdrawn, paused or hidden
+  // listings of others come as only what a device needs to drop its copy.
   std::string body = "{\"items\":[";
   for (std::size_t i = 0; i < page.items.size(); ++i) {
     const auto& item = page.items[i];
-    json record = json::parse(item.record, nullptr, false);
-    if (record.is_discarded()) record = json::object();
     const bool own = !readerId.empty() && item.authorId == readerId;
-    json shown;
-    // Withdrawn, paused or hidden listings of others: only what a device needs to drop its copy.
-    if (!own && listings::hiddenFromPublic(record, serverTime)) shown = listings::tombstone(record);
-    else
-      shown = listings::listingView(std::move(record), item.author,
-                                    own ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public, serverTime);
+    const auto shown = listings::showListing(kind, item.id, item.record, item.author,
+                                             own ? listings::Shape::Owner : listings::Shape::Listed, serverTime);
     if (i) body += ",";
-    body += writeJson(shown);
+    body += shown->json;
   }
   body += "],\"nextCursor\":";
   body += page.nextCursor.empty() ? "null" : writeJson(page.nextCursor);
@@ -160,27 +157,25 @@ Response list(Context& ctx, Request& req, Kind kind) {
 
 Response getOne(Context& ctx, Request& req, Kind kind) {
   const std::string id = req.params["id"];
-  std::optional<listings::StoredListing> found;
-  ctx.db->run([&](store::Connection& c) { found = listings::findListing(c, kind, id); }, false);
-  if (!found || engine::isDemo(found->record)) return notFound(kind, id);
   const auto me = optionalPrincipal(ctx, req);
-  const bool owner = me && me->user.id == found->authorId;
-  // Withdrawn listings stay readable to their author only.
-  if ((engine::isInactive(found->record) || textField(found->record, "status") == "pending") && !owner)
-    return notFound(kind, id);
-  auto access = owner ? listings::PhoneAccess::Owner : listings::PhoneAccess::Public;
-  std::optional<listings::AuthorStanding> author;
+  std::optional<listings::ListedListing> found;
+  bool interview = false;
   ctx.db->run(
       [&](store::Connection& c) {
-        author = listings::readStanding(c, found->authorId);
-        if (me && !owner) {
+        found = listings::readListing(c, kind, id);
+        if (found && me && me->user.id != found->authorId) {
           const auto app = applications::findLiveApplication(c, me->user.id, listings::kindName(kind), id);
-          if (app && listings::phoneSharedAt(app->status)) access = listings::PhoneAccess::Interview;
+          interview = app && listings::phoneSharedAt(app->status);
         }
       },
       false);
-  return Response::json(200,
-                        {{itemWord(kind), listings::listingView(std::move(found->record), author, access, nowMs())}});
+  if (!found) return notFound(kind, id);
+  const bool owner = me && me->user.id == found->authorId;
+  const auto shape = owner ? listings::Shape::Owner : interview ? listings::Shape::Interview : listings::Shape::Public;
+  const auto shown = listings::showListing(kind, id, found->record, found->author, shape, nowMs());
+  // Fixtures are never shown; withdrawn listings and those under review stay readable to their author only.
+  if (shown->demo || (shown->hiddenFromStrangers && !owner)) return notFound(kind, id);
+  return Response::jsonText(200, "{\"" + std::string(itemWord(kind)) + "\":" + shown->json + "}");
 }
 
 // The author's answer to their own write: every number, and the badge their account has now.

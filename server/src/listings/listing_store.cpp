@@ -255,6 +255,18 @@ std::optional<StoredListing> findListing(store::Connection& c, Kind kind, const 
   return l;
 }
 
+std::optional<ListedListing> readListing(store::Connection& c, Kind kind, const std::string& id) {
+  const auto r = c.exec(
+      "SELECT l.id, l.record, l.author_id, u.id, u.verification_status, u.verification_decided_at FROM listings l"
+      " LEFT JOIN users u ON u.id = l.author_id WHERE l.kind = $1 AND l.id = $2",
+      {std::string(kindName(kind)), id});
+  if (r.empty()) return std::nullopt;
+  const auto& row = r.rows.front();
+  ListedListing l{row.text(0), row.text(1), row.text(2), std::nullopt};
+  if (!row.isNull(3)) l.author = standingOf(row.text(4), row.optionalInteger(5));
+  return l;
+}
+
 std::int64_t countListings(store::Connection& c, Kind kind) {
   auto r = c.exec("SELECT COUNT(*) FROM listings WHERE kind = $1", {std::string(kindName(kind))});
   return r.empty() ? 0 : r.rows.front().integer(0);
@@ -356,7 +368,7 @@ ListPage listListings(store::Database& db, const ListQuery& q) {
         page.nextCursor = encodeCursor(keys.back().first, keys.back().second);
         return page;
       }
-      ListedListing item{row.text(1), row.text(4), std::nullopt};
+      ListedListing item{row.text(0), row.text(1), row.text(4), std::nullopt};
       if (!row.isNull(5)) item.author = standingOf(row.text(6), row.optionalInteger(7));
       page.items.push_back(std::move(item));
       keys.emplace_back(row.integer(2), row.text(0));

@@ -62,10 +62,14 @@ struct ListQuery {
 };
 
 struct ListedListing {
+  std::string id;
   std::string record;  // as stored, JSON text
   std::string authorId;
   std::optional<AuthorStanding> author;  // the author's account now; none when there is no account
 };
+
+// One listing as stored, with its author's standing, read in one statement for showing it.
+std::optional<ListedListing> readListing(store::Connection& c, Kind kind, const std::string& id);
 
 struct ListPage {
   std::vector<ListedListing> items;

@@ -56,9 +56,13 @@ bool phonesArePublic(const json& record) {
   return mode.empty() || mode == "public" || mode == "一般公開";
 }
 
+std::optional<std::int64_t> endsAtMs(const json& record) {
+  return parseTimeMs(places::trim(textField(record, "expiresAt")));
+}
+
 bool hasEnded(const json& record, std::int64_t nowMs) {
   if (places::trim(textField(record, "status")) == "expired") return true;
-  const auto at = parseTimeMs(places::trim(textField(record, "expiresAt")));
+  const auto at = endsAtMs(record);
   return at && *at <= nowMs;
 }
 

@@ -35,6 +35,8 @@ bool phonesArePublic(const nlohmann::json& record);
 
 // `expiresAt` at or before `nowMs`, or already marked "expired".
 bool hasEnded(const nlohmann::json& record, std::int64_t nowMs);
+// The end date `hasEnded` reads (ms), when the listing has a readable one.
+std::optional<std::int64_t> endsAtMs(const nlohmann::json& record);
 
 // The listing for one reader: phones by `access`, verification from `author`, and status "expired"
 // once an otherwise active listing has passed its end date. Taken by value: callers that read a record
