@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     });
     // Sessions also end where this server cannot see it happen (another instance, an operator command,
     // an account erased above): call sockets are checked against storage every few seconds.
-    server.every(std::chrono::seconds(2), [&] { app.callSockets().closeEndedSessions(*ctx); });
+    server.every(std::chrono::seconds(2), [&] { app.checkCallSockets(); });
     std::cerr << "data directory " << ctx->config.dataDir << ", database " << ctx->db->engine() << "\n";
     std::cout << "listening on " << server.url() << std::endl;
     server.run();

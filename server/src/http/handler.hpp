@@ -23,12 +23,13 @@ class Handler {
   // every answer gets.
   virtual void finishEarly(const Request& req, Response& res) = 0;
 
-  // A WebSocket upgrade: the session to run and the subprotocol to answer, or the refusal to send.
+  // A WebSocket upgrade: the session to run and the subprotocol to answer, or the refusal to send. May
+  // suspend like handle (the token check reads sessions from storage).
   struct Upgrade {
     WsSession session;
     std::string subprotocol;
   };
-  virtual std::variant<Upgrade, Response> upgrade(Request& req) = 0;
+  virtual boost::asio::awaitable<std::variant<Upgrade, Response>> upgrade(Request& req) = 0;
 };
 
 }  // namespace zelvo::server::http

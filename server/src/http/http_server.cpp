@@ -253,7 +253,7 @@ asio::awaitable<void> serveRequests(Stream& stream, Handler& app, const std::str
         app.finishEarly(req, refusal);
         decision = std::move(refusal);
       } else {
-        decision = app.upgrade(req);
+        decision = co_await app.upgrade(req);
       }
       if (auto* accepted = std::get_if<Handler::Upgrade>(&decision)) {
         co_await serveSocket(stream, std::move(upgradeRequest), std::move(*accepted));

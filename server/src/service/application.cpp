@@ -83,9 +83,9 @@ void AccessLog::write(const http::Request& req, const http::Response& res, doubl
 Application::Application(Context& ctx)
     : ctx_(ctx),
       log_(ctx.config.accessLog),
+      callSockets_(ctx.config.callSocketsPerUser),
       heavyWork_(std::max(1u, std::thread::hardware_concurrency()), ctx.config.passwordQueue),
-      storageWork_(static_cast<std::size_t>(storageThreadCount(ctx.config)), ctx.config.storageQueue),
-      callSockets_(ctx.config.callSocketsPerUser) {
+      storageWork_(static_cast<std::size_t>(storageThreadCount(ctx.config)), ctx.config.storageQueue) {
   // Every feature registers its own routes (see <feature>/<feature>_routes.hpp).
   registerContentRoutes(router_, ctx_);
   registerUpdateRoutes(router_, ctx_);
@@ -133,7 +133,7 @@ boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
     std::string body = std::move(req.body);
     http::Request copy = req;
     copy.body = std::move(body);
-    auto job = [this, handler, request = std::move(copy)]() mutable { return invoke(*handler, request); };
+    auto job = [this, handler, request = std::move(copy)]() mutable { return respond(*handler, request); };
     std::optional<http::Response> ran = co_await runOnPool(pool, std::move(job));
     res = std::move(ran);
     if (!res) {
@@ -141,10 +141,8 @@ boost::asio::awaitable<http::Response> Application::handle(http::Request& req) {
       res->setHeader("Retry-After", "1");
     }
   } else if (!res) {
-    res = invoke(*handler, req);
+    res = respond(*handler, req);
   }
-  if (res->status < 300 && isWriteMethod(req.method) && calls::mayEndSessions(req.method, req.path))
-    callSockets_.closeEndedSessions(ctx_);
   applyCors(req, *res);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   log_.write(req, *res, ms);
@@ -220,6 +218,27 @@ http::Response Application::invoke(const http::RouteHandler& handler, http::Requ
   try {
     return handler(req);
   } catch (const std::exception&) { return failureAnswer(req); }
+}
+
+http::Response Application::respond(const http::RouteHandler& handler, http::Request& req) {
+  http::Response res = invoke(handler, req);
+  // Sockets of a session ended here close at once rather than at the next periodic check. The requests
+  // that end sessions all touch storage, so this runs on a pool, never on a network thread.
+  if (res.status < 300 && isWriteMethod(req.method) && calls::mayEndSessions(req.method, req.path))
+    callSockets_.closeEndedSessions(ctx_);
+  return res;
+}
+
+void Application::checkCallSockets() {
+  if (checkingCallSockets_.exchange(true)) return;
+  const bool queued = storageWork_.submit([this] {
+    try {
+      callSockets_.closeEndedSessions(ctx_);
+    } catch (const std::exception& e) { std::cerr << "call sockets: " << e.what() << "\n"; }
+    checkingCallSockets_ = false;
+  });
+  // A full pool skips this round; the next one comes a few seconds later.
+  if (!queued) checkingCallSockets_ = false;
 }
 
 }  // namespace zelvo::server

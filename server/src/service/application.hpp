@@ -3,6 +3,7 @@
 // routing (404/405), turning stray exceptions into clean answers, and the access log.
 #include <boost/asio/awaitable.hpp>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <variant>
@@ -37,8 +38,12 @@ class Application final : public http::Handler {
   boost::asio::awaitable<http::Response> handle(http::Request& req) override;
   // For answers made before a request could be read in full (413, 431, 400): CORS headers and log.
   void finishEarly(const http::Request& req, http::Response& res) override;
-  // Decides on a WebSocket upgrade; either way the request is logged (101 for an accepted one).
-  std::variant<Upgrade, http::Response> upgrade(http::Request& req) override;
+  // Decides on a WebSocket upgrade; the route's acceptor (the token check) runs on the storage pool.
+  // Either way the request is logged (101 for an accepted one).
+  boost::asio::awaitable<std::variant<Upgrade, http::Response>> upgrade(http::Request& req) override;
+  // Closes the call sockets whose session has ended, checked on the storage pool; a check still running
+  // (a slow database) is not joined by another.
+  void checkCallSockets();
   const http::Router& router() const { return router_; }
   Context& context() { return ctx_; }
   calls::CallRegistry& callSockets() { return callSockets_; }
@@ -49,6 +54,9 @@ class Application final : public http::Handler {
                                       const http::MemoryAnswer** fromMemory);
   std::optional<http::Response> answerFromMemory(const http::MemoryAnswer& fromMemory, http::Request& req);
   http::Response invoke(const http::RouteHandler& handler, http::Request& req);
+  // invoke, then the open call sockets checked when the request may have ended a session; runs where the
+  // route runs (a pool for every route that touches storage).
+  http::Response respond(const http::RouteHandler& handler, http::Request& req);
   void applyCors(const http::Request& req, http::Response& res) const;
   bool originAllowed(std::string_view origin) const;
 
@@ -56,9 +64,11 @@ class Application final : public http::Handler {
   http::Router router_;
   http::WsRouter wsRouter_;
   AccessLog log_;
+  // Before the pools: their jobs use it, and a pool's running jobs finish while the pool is destroyed.
+  calls::CallRegistry callSockets_;
+  std::atomic<bool> checkingCallSockets_{false};
   WorkerPool heavyWork_;    // password hashing
   WorkerPool storageWork_;  // everything that may wait on the database
-  calls::CallRegistry callSockets_;
 };
 
 }  // namespace zelvo::server

@@ -22,9 +22,24 @@ void bearerFromSubprotocol(http::Request& req, const std::vector<std::string>& o
     return;
   }
 }
+
+// The route's decision, with a storage fault or a stray exception turned into a clean refusal.
+std::variant<http::WsSession, http::Response> decide(const http::WsAcceptor& acceptor, http::Request& req) {
+  try {
+    return acceptor(req);
+  } catch (const store::DatabaseError& e) {
+    std::cerr << "storage error on upgrade " << req.path << ": " << e.what() << "\n";
+    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
+    res.setHeader("Retry-After", "2");
+    return res;
+  } catch (const std::exception& e) {
+    std::cerr << "error on upgrade " << req.path << ": " << e.what() << "\n";
+    return http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server.");
+  }
+}
 }  // namespace
 
-std::variant<http::Handler::Upgrade, http::Response> Application::upgrade(http::Request& req) {
+boost::asio::awaitable<std::variant<http::Handler::Upgrade, http::Response>> Application::upgrade(http::Request& req) {
   const auto start = std::chrono::steady_clock::now();
   auto finish = [&](http::Response res) {
     applyCors(req, res);
@@ -35,36 +50,34 @@ std::variant<http::Handler::Upgrade, http::Response> Application::upgrade(http::
   };
 
   const http::WsAcceptor* acceptor = wsRouter_.find(req.path);
-  if (!acceptor || req.method != "GET") return finish(http::Response::error(404, "NOT_FOUND", "No such endpoint."));
+  if (!acceptor || req.method != "GET") co_return finish(http::Response::error(404, "NOT_FOUND", "No such endpoint."));
   // Browsers always name the page's origin on a WebSocket, and no CORS check protects a socket: a page
   // from anywhere else must not reach the API with the user's token.
   const auto origin = req.header("origin");
   if (!origin.empty() && !originAllowed(origin))
-    return finish(http::Response::error(403, "ORIGIN_NOT_ALLOWED", "This origin may not open a socket here."));
+    co_return finish(http::Response::error(403, "ORIGIN_NOT_ALLOWED", "This origin may not open a socket here."));
   const auto offered = http::headerList(req.header("sec-websocket-protocol"));
   if (std::find(offered.begin(), offered.end(), http::kWsSubprotocol) == offered.end())
-    return finish(
+    co_return finish(
         http::Response::error(400, "SUBPROTOCOL_REQUIRED",
                               std::string("The socket must offer the subprotocol \"") + http::kWsSubprotocol + "\"."));
   bearerFromSubprotocol(req, offered);
 
-  std::variant<http::WsSession, http::Response> decision;
-  try {
-    decision = (*acceptor)(req);
-  } catch (const store::DatabaseError& e) {
-    std::cerr << "storage error on upgrade " << req.path << ": " << e.what() << "\n";
-    auto res = http::Response::error(503, "STORAGE_UNAVAILABLE", "The server is temporarily unavailable.");
-    res.setHeader("Retry-After", "2");
-    return finish(std::move(res));
-  } catch (const std::exception& e) {
-    std::cerr << "error on upgrade " << req.path << ": " << e.what() << "\n";
-    return finish(http::Response::error(500, "INTERNAL_ERROR", "Something went wrong on the server."));
+  // The acceptor checks the token against the stored sessions: it runs on the storage pool like every
+  // route that may wait on the database. A named job, never a lambda inside the co_await (see runOnPool).
+  auto accept = [acceptor, request = req]() mutable { return decide(*acceptor, request); };
+  std::optional<std::variant<http::WsSession, http::Response>> decided =
+      co_await runOnPool(storageWork_, std::move(accept));
+  if (!decided) {
+    auto busy = http::Response::error(503, "SERVER_BUSY", "The server is busy. Please try again in a moment.");
+    busy.setHeader("Retry-After", "1");
+    co_return finish(std::move(busy));
   }
-  if (auto* refusal = std::get_if<http::Response>(&decision)) return finish(std::move(*refusal));
+  if (auto* refusal = std::get_if<http::Response>(&*decided)) co_return finish(std::move(*refusal));
   http::Response switching;
   switching.status = 101;
   finish(switching);
-  return Upgrade{std::move(std::get<http::WsSession>(decision)), http::kWsSubprotocol};
+  co_return Upgrade{std::move(std::get<http::WsSession>(*decided)), http::kWsSubprotocol};
 }
 
 }  // namespace zelvo::server
