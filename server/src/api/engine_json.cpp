@@ -24,7 +24,8 @@ Value toEngineAt(const nlohmann::json& j, std::size_t depth) {
     }
     case nlohmann::json::value_t::object: {
       Value out = Value::object();
-      for (auto it = j.begin(); it != j.end(); ++it) out.set(it.key(), toEngineAt(it.value(), depth + 1));
+      // nlohmann keeps an object's keys unique (a sorted map), so no look-up per key is needed.
+      for (auto it = j.begin(); it != j.end(); ++it) out.add(it.key(), toEngineAt(it.value(), depth + 1));
       return out;
     }
     default: return Value();
